@@ -71,6 +71,7 @@ struct GCartesianOSData {
     // does not allocate them anew.
     std::vector<std::pair<double, double>> m_TracePoints;
     std::vector<int32_t> m_TraceRows;
+    std::vector<Platform::CanvasPoint> m_TracePixels;
     // The extent of the points the drawing traced, for the axis arrows.
     bool m_bTracedAny = false;
     double m_TracedX[2]{};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -64,6 +65,8 @@ constexpr double kSmallestErrorAmount = 1e-26;
 // A trace's points are read a part at a time: a list of a million points fills the cache over
 // and over and, kept, holds 16 MB for every million rows a graph shows.
 constexpr std::size_t kTracePartPoints = 1 << 14;
+// A trace's pixel for a point that is not a finite pair: no clamped pixel lies there.
+constexpr int32_t kNoPixel = std::numeric_limits<int32_t>::min();
 constexpr int32_t kTangentWidth = 3;
 constexpr int32_t kModelColumnStep = 2;
 constexpr unsigned kLeftLine = Platform::DT_SINGLELINE | Platform::DT_VCENTER;
@@ -706,6 +709,15 @@ void GUIGraphCartesian::OSDrawTraces()
         std::vector<int32_t>* rows = yErrors || xErrors ? &os->m_TraceRows : nullptr;
         line.ExpectPoints(static_cast<std::size_t>(
             std::max(0, std::min(base->GetCellCount(), column->GetCellCount()))));
+        // Of the symbols, constant over the trace.
+        const int protectorInterval = column->GetPointProtectorInterval();
+        const int protectorStyle = column->GetPointProtectorStyle();
+        const bool hollowProtector = GColumn::IsHollowPointStyle(protectorStyle);
+        // Marks go once on each pixel where pixels are whole: a point on the pixel of the
+        // point before it, which was marked then, adds none.
+        const CanvasPoint none{kNoPixel, kNoPixel};
+        CanvasPoint lastSymbol = none;
+        CanvasPoint lastPlus = none;
         int32_t protectorCount = 1;
         bool previousDrawn = false;
         for (int nextRow = 0;;) {
@@ -714,16 +726,15 @@ void GUIGraphCartesian::OSDrawTraces()
             const GXYPoints& points = os->m_TracePoints;
             if (points.empty())
                 break;
-            for (std::size_t k = 0; k < points.size(); ++k) {
-                const auto [x, y] = points[k];
-                if (!std::isfinite(x) || !std::isfinite(y)) {
+            std::vector<CanvasPoint>& pixels = os->m_TracePixels;
+            TracePartPixels(points, xScale, yScale, &pixels);
+            for (std::size_t k = 0; k < pixels.size(); ++k) {
+                const CanvasPoint p = pixels[k];
+                if (p.x == kNoPixel) {
                     previousDrawn = false;
                     line.Flush();
                     continue;
                 }
-                NoteTracedPoint(x, y);
-                const CanvasPoint p =
-                    GDrawing::ClampPoint16(GPoint(xScale.ToPixel(x), yScale.ToPixel(y)));
                 bool plus = true;
                 if (m_bConnectLines) {
                     if (previousDrawn) {
@@ -735,13 +746,15 @@ void GUIGraphCartesian::OSDrawTraces()
                     previousDrawn = true;
                 }
                 if (m_bShowPointProtectors && --protectorCount < 1) {
-                    protectorCount = column->GetPointProtectorInterval();
-                    const int style = column->GetPointProtectorStyle();
+                    protectorCount = protectorInterval;
                     // The same symbol again on the same pixel, in the trace's one colour, adds
                     // nothing.
-                    if (!outside(symbolArea, p) && symbols.MarkNew(p))
-                        OSDrawPointSymbol(dc, p.x, p.y, style, color, symbolSize);
-                    if (!GColumn::IsHollowPointStyle(style))
+                    if (!outside(symbolArea, p) && !(wholePixels && p == lastSymbol)) {
+                        lastSymbol = p;
+                        if (symbols.MarkNew(p))
+                            OSDrawPointSymbol(dc, p.x, p.y, protectorStyle, color, symbolSize);
+                    }
+                    if (!hollowProtector)
                         plus = false;
                 }
                 if (m_bBarGraph) {
@@ -750,13 +763,17 @@ void GUIGraphCartesian::OSDrawTraces()
                         {left, std::min(p.y, baseY), left + barWidth, std::max(p.y, baseY)}, c);
                     plus = false;
                 }
-                if (plus && !outside(markArea, p) && marks.MarkNew(p)) {
-                    dc->MoveTo(p.x - 1, p.y);
-                    dc->LineTo(p.x + 2, p.y);
-                    dc->MoveTo(p.x, p.y - 1);
-                    dc->LineTo(p.x, p.y + 2);
-                    dc->MoveTo(p.x, p.y);
+                if (plus && !outside(markArea, p) && !(wholePixels && p == lastPlus)) {
+                    lastPlus = p;
+                    if (marks.MarkNew(p)) {
+                        dc->MoveTo(p.x - 1, p.y);
+                        dc->LineTo(p.x + 2, p.y);
+                        dc->MoveTo(p.x, p.y - 1);
+                        dc->LineTo(p.x, p.y + 2);
+                        dc->MoveTo(p.x, p.y);
+                    }
                 }
+                const auto [x, y] = points[k];
                 if (yErrors)
                     OSDrawErrorBar(x, y, column->GetErrorAmount((*rows)[k], yErrorColumn), true);
                 if (xErrors)
@@ -764,6 +781,40 @@ void GUIGraphCartesian::OSDrawTraces()
             }
         }
         line.Flush();
+    }
+}
+
+// In a loop of its own, which keeps the conversions apart from the drawing's calls.
+void GUIGraphCartesian::TracePartPixels(const GXYPoints& points, const GAxisPixelScale& xScale,
+                                        const GAxisPixelScale& yScale,
+                                        std::vector<CanvasPoint>* pixels)
+{
+    pixels->resize(points.size());
+    CanvasPoint* out = pixels->data();
+    bool any = false;
+    double low[2] = {0.0, 0.0};
+    double high[2] = {0.0, 0.0};
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const auto [x, y] = points[k];
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            out[k] = CanvasPoint{kNoPixel, kNoPixel};
+            continue;
+        }
+        if (!any) {
+            low[0] = high[0] = x;
+            low[1] = high[1] = y;
+            any = true;
+        }
+        low[0] = std::min(low[0], x);
+        high[0] = std::max(high[0], x);
+        low[1] = std::min(low[1], y);
+        high[1] = std::max(high[1], y);
+        out[k] =
+            CanvasPoint{GDrawing::Clamp16(xScale.ToPixel(x)), GDrawing::Clamp16(yScale.ToPixel(y))};
+    }
+    if (any) {
+        NoteTracedPoint(low[0], low[1]);
+        NoteTracedPoint(high[0], high[1]);
     }
 }
 
