@@ -62,9 +62,6 @@ constexpr int32_t kSmallestSymbol = 11;
 constexpr int32_t kCornerGap = 10;
 constexpr int32_t kErrorCap = 10;
 constexpr double kSmallestErrorAmount = 1e-26;
-// A trace's points are read a part at a time: a list of a million points fills the cache over
-// and over and, kept, holds 16 MB for every million rows a graph shows.
-constexpr std::size_t kTracePartPoints = 1 << 14;
 // A trace's pixel for a point that is not a finite pair: no clamped pixel lies there.
 constexpr int32_t kNoPixel = std::numeric_limits<int32_t>::min();
 constexpr int32_t kTangentWidth = 3;
@@ -722,7 +719,7 @@ void GUIGraphCartesian::OSDrawTraces()
         bool previousDrawn = false;
         for (int nextRow = 0;;) {
             nextRow = world->FillXYPointsFrom(base->GetID(), column->GetID(), nextRow,
-                                              kTracePartPoints, &os->m_TracePoints, rows);
+                                              os->m_nTracePartPoints, &os->m_TracePoints, rows);
             const GXYPoints& points = os->m_TracePoints;
             if (points.empty())
                 break;
