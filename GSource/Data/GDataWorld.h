@@ -15,6 +15,7 @@
 // fragments: copy, duplicate and paste) and GDataWorld_OS.cpp (the fragments' clipboard format).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -277,6 +278,11 @@ public:
     // The same into lists the caller keeps (emptied first), so that redrawing many points
     // reuses their memory.
     void FillXYPoints(int xID, int yID, GXYPoints* points, std::vector<int32_t>* rows);
+    // At most `most` of those points, from `firstRow` on, in place of what the lists held;
+    // answers the row to go on from. A trace of millions of points is drawn a part at a time
+    // through lists that stay small and in the cache.
+    int FillXYPointsFrom(int xID, int yID, int firstRow, std::size_t most, GXYPoints* points,
+                         std::vector<int32_t>* rows);
     // The first run of usable rows whose x lies between a and b (ends included, either order).
     GRowRange GetRowRangeInXRange(int xID, int yID, double a, double b);
     GXYPoints GetXYPointsInXRange(int xID, int yID, double a, double b);

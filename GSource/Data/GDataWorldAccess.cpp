@@ -52,22 +52,30 @@ int SharedLength(const GColumn* x, const GColumn* y)
     return std::min(x->GetCellCount(), y->GetCellCount());
 }
 
-// Calls visit(row, x, y) for each row of the pair where both cells are usable, in row order,
-// until it answers false; nothing when either column is missing.
+// Calls visit(row, x, y) for each row of the pair from `firstRow` on where both cells are
+// usable, in row order, until it answers false; nothing when either column is missing. Answers
+// the row after the last one visited, the shared length when the rows ran out.
 template <typename Visit>
-void ForEachUsableRow(int xID, int yID, Visit visit)
+int ForEachUsableRowFrom(int xID, int yID, int firstRow, Visit visit)
 {
     const GColumn* xColumn = ColumnOf(xID);
     const GColumn* yColumn = ColumnOf(yID);
     if (xColumn == nullptr || yColumn == nullptr)
-        return;
+        return 0;
     const AxisColumn x(xColumn);
     const AxisColumn y(yColumn);
     const int length = SharedLength(xColumn, yColumn);
-    for (int row = 0; row < length; ++row) {
+    for (int row = std::max(0, firstRow); row < length; ++row) {
         if (x.IsUsable(row) && y.IsUsable(row) && !visit(row, x, y))
-            return;
+            return row + 1;
     }
+    return length;
+}
+
+template <typename Visit>
+void ForEachUsableRow(int xID, int yID, Visit visit)
+{
+    ForEachUsableRowFrom(xID, yID, 0, visit);
 }
 
 // The points of the usable rows, and their rows when a list is given, after what the lists hold.
@@ -108,6 +116,28 @@ void GDataWorld::FillXYPoints(int xID, int yID, GXYPoints* points, std::vector<i
     if (rows != nullptr)
         rows->clear();
     AppendXYPoints(xID, yID, *points, rows);
+}
+
+int GDataWorld::FillXYPointsFrom(int xID, int yID, int firstRow, std::size_t most,
+                                 GXYPoints* points, std::vector<int32_t>* rows)
+{
+    if (!AssertCheck(points != nullptr, kSourceName, __LINE__))
+        return firstRow;
+    points->clear();
+    if (rows != nullptr)
+        rows->clear();
+    if (most == 0)
+        return firstRow;
+    points->reserve(most);
+    if (rows != nullptr)
+        rows->reserve(most);
+    return ForEachUsableRowFrom(xID, yID, firstRow,
+                                [&](int row, const AxisColumn& x, const AxisColumn& y) {
+                                    points->emplace_back(x.Coordinate(row), y.Coordinate(row));
+                                    if (rows != nullptr)
+                                        rows->push_back(row);
+                                    return points->size() < most;
+                                });
 }
 
 GRowRange GDataWorld::GetRowRangeInXRange(int xID, int yID, double a, double b)
@@ -170,9 +200,9 @@ int GDataWorld::CountTextRowsInXRange(int xID, int yID, double a, double b)
             continue;
         // A row whose x is a number is in the range by its x; one whose x is a text by its
         // place among the rows that are.
-        const bool inRange = x.IsUsable(row) ? IsBetween(a, x.Coordinate(row), b)
-                                             : run.first >= 0 && row >= run.first &&
-                                                   row <= run.second;
+        const bool inRange = x.IsUsable(row)
+                                 ? IsBetween(a, x.Coordinate(row), b)
+                                 : run.first >= 0 && row >= run.first && row <= run.second;
         count += inRange ? 1 : 0;
     }
     return count;

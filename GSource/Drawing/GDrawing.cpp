@@ -95,8 +95,6 @@ GDoubleRect PixelRectToInches(const GRect& pixels, const PixelMapping& mapping)
                        PixelCoordinateToInches(pixels.bottom, false, mapping));
 }
 
-int32_t Clamp16(int32_t value) { return std::clamp(value, -32768, 32768); }
-
 }  // namespace
 
 GDrawingState& DrawingState()

@@ -6,6 +6,7 @@
 // frame for the view's client area and the display's greys, and the printer for its metrics.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -87,6 +88,9 @@ double PixelsToInches(int32_t length, bool printer);
 // ---- The canvas boundary ----
 // Each coordinate held within -32768..32768.
 Platform::CanvasRect ClampRect16(const GRect& rect);
+// A coordinate held within the 16-bit range old surfaces drew in; inline, as a graph clamps
+// millions of points.
+inline int32_t Clamp16(int32_t value) { return std::clamp(value, -32768, 32768); }
 Platform::CanvasPoint ClampPoint16(const GPoint& point);
 GRect MakeRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
 

@@ -3,6 +3,7 @@
 // the next drawing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -67,10 +68,15 @@ struct GCartesianOSData {
     Platform::CanvasRect m_XTickBand{};
     Platform::CanvasRect m_YTickBand{};
     std::vector<GRangeMark> m_RangeMarks;
-    // The points of the trace being drawn and their rows, kept between redraws so that a
-    // trace of millions of points does not allocate them anew each time.
+    // A trace's points are read a part at a time: a list of a million points fills the cache
+    // over and over and, kept, holds 16 MB for every million rows a graph shows. (Tests draw
+    // in smaller parts.)
+    std::size_t m_nTracePartPoints = 1 << 14;
+    // The part of the trace being drawn and its rows, kept between redraws so that each part
+    // does not allocate them anew.
     std::vector<std::pair<double, double>> m_TracePoints;
     std::vector<int32_t> m_TraceRows;
+    std::vector<Platform::CanvasPoint> m_TracePixels;
     // The extent of the points the drawing traced, for the axis arrows.
     bool m_bTracedAny = false;
     double m_TracedX[2]{};

@@ -330,6 +330,11 @@ private:
     // The rows of all column traces (the shorter column of each pair).
     int64_t CountTracedRows() const;
     void NoteTracedPoint(double x, double y);
+    // The pixels of a part of a trace, kNoPixel for a point that is not a finite pair; notes
+    // the extent of the finite ones.
+    void TracePartPixels(const std::vector<std::pair<double, double>>& points,
+                         const GAxisPixelScale& xScale, const GAxisPixelScale& yScale,
+                         std::vector<Platform::CanvasPoint>* pixels);
     void OSDrawAxisArrows();
     void OSDrawErrorBar(double x, double y, double amount, bool vertical);
     void OSDrawFunctionTraces();

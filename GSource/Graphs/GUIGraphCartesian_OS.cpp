@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -61,6 +62,8 @@ constexpr int32_t kSmallestSymbol = 11;
 constexpr int32_t kCornerGap = 10;
 constexpr int32_t kErrorCap = 10;
 constexpr double kSmallestErrorAmount = 1e-26;
+// A trace's pixel for a point that is not a finite pair: no clamped pixel lies there.
+constexpr int32_t kNoPixel = std::numeric_limits<int32_t>::min();
 constexpr int32_t kTangentWidth = 3;
 constexpr int32_t kModelColumnStep = 2;
 constexpr unsigned kLeftLine = Platform::DT_SINGLELINE | Platform::DT_VCENTER;
@@ -700,62 +703,115 @@ void GUIGraphCartesian::OSDrawTraces()
         GPixelMarks marks(markArea);
         GPixelMarks symbols(symbolArea);
         // The rows are needed only for the error amounts.
-        std::vector<int32_t>& rows = os->m_TraceRows;
-        world->FillXYPoints(base->GetID(), column->GetID(), &os->m_TracePoints,
-                            yErrors || xErrors ? &rows : nullptr);
-        const GXYPoints& points = os->m_TracePoints;
-        line.ExpectPoints(points.size());
+        std::vector<int32_t>* rows = yErrors || xErrors ? &os->m_TraceRows : nullptr;
+        line.ExpectPoints(static_cast<std::size_t>(
+            std::max(0, std::min(base->GetCellCount(), column->GetCellCount()))));
+        // Of the symbols, constant over the trace.
+        const int protectorInterval = column->GetPointProtectorInterval();
+        const int protectorStyle = column->GetPointProtectorStyle();
+        const bool hollowProtector = GColumn::IsHollowPointStyle(protectorStyle);
+        // Marks go once on each pixel where pixels are whole: a point on the pixel of the
+        // point before it, which was marked then, adds none.
+        const CanvasPoint none{kNoPixel, kNoPixel};
+        CanvasPoint lastSymbol = none;
+        CanvasPoint lastPlus = none;
         int32_t protectorCount = 1;
         bool previousDrawn = false;
-        for (std::size_t k = 0; k < points.size(); ++k) {
-            const auto [x, y] = points[k];
-            if (!std::isfinite(x) || !std::isfinite(y)) {
-                previousDrawn = false;
-                line.Flush();
-                continue;
-            }
-            NoteTracedPoint(x, y);
-            const CanvasPoint p =
-                GDrawing::ClampPoint16(GPoint(xScale.ToPixel(x), yScale.ToPixel(y)));
-            bool plus = true;
-            if (m_bConnectLines) {
-                if (previousDrawn) {
-                    line.LineTo(p);
-                    plus = false;
-                } else {
-                    line.MoveTo(p);
+        for (int nextRow = 0;;) {
+            nextRow = world->FillXYPointsFrom(base->GetID(), column->GetID(), nextRow,
+                                              os->m_nTracePartPoints, &os->m_TracePoints, rows);
+            const GXYPoints& points = os->m_TracePoints;
+            if (points.empty())
+                break;
+            std::vector<CanvasPoint>& pixels = os->m_TracePixels;
+            TracePartPixels(points, xScale, yScale, &pixels);
+            for (std::size_t k = 0; k < pixels.size(); ++k) {
+                const CanvasPoint p = pixels[k];
+                if (p.x == kNoPixel) {
+                    previousDrawn = false;
+                    line.Flush();
+                    continue;
                 }
-                previousDrawn = true;
-            }
-            if (m_bShowPointProtectors && --protectorCount < 1) {
-                protectorCount = column->GetPointProtectorInterval();
-                const int style = column->GetPointProtectorStyle();
-                // The same symbol again on the same pixel, in the trace's one colour, adds
-                // nothing.
-                if (!outside(symbolArea, p) && symbols.MarkNew(p))
-                    OSDrawPointSymbol(dc, p.x, p.y, style, color, symbolSize);
-                if (!GColumn::IsHollowPointStyle(style))
+                bool plus = true;
+                if (m_bConnectLines) {
+                    if (previousDrawn) {
+                        line.LineTo(p);
+                        plus = false;
+                    } else {
+                        line.MoveTo(p);
+                    }
+                    previousDrawn = true;
+                }
+                if (m_bShowPointProtectors && --protectorCount < 1) {
+                    protectorCount = protectorInterval;
+                    // The same symbol again on the same pixel, in the trace's one colour, adds
+                    // nothing.
+                    if (!outside(symbolArea, p) && !(wholePixels && p == lastSymbol)) {
+                        lastSymbol = p;
+                        if (symbols.MarkNew(p))
+                            OSDrawPointSymbol(dc, p.x, p.y, protectorStyle, color, symbolSize);
+                    }
+                    if (!hollowProtector)
+                        plus = false;
+                }
+                if (m_bBarGraph) {
+                    const int32_t left = p.x + barWidth * static_cast<int32_t>(i) - total / 2;
+                    dc->FillSolidRect(
+                        {left, std::min(p.y, baseY), left + barWidth, std::max(p.y, baseY)}, c);
                     plus = false;
+                }
+                if (plus && !outside(markArea, p) && !(wholePixels && p == lastPlus)) {
+                    lastPlus = p;
+                    if (marks.MarkNew(p)) {
+                        dc->MoveTo(p.x - 1, p.y);
+                        dc->LineTo(p.x + 2, p.y);
+                        dc->MoveTo(p.x, p.y - 1);
+                        dc->LineTo(p.x, p.y + 2);
+                        dc->MoveTo(p.x, p.y);
+                    }
+                }
+                const auto [x, y] = points[k];
+                if (yErrors)
+                    OSDrawErrorBar(x, y, column->GetErrorAmount((*rows)[k], yErrorColumn), true);
+                if (xErrors)
+                    OSDrawErrorBar(x, y, base->GetErrorAmount((*rows)[k], xErrorColumn), false);
             }
-            if (m_bBarGraph) {
-                const int32_t left = p.x + barWidth * static_cast<int32_t>(i) - total / 2;
-                dc->FillSolidRect(
-                    {left, std::min(p.y, baseY), left + barWidth, std::max(p.y, baseY)}, c);
-                plus = false;
-            }
-            if (plus && !outside(markArea, p) && marks.MarkNew(p)) {
-                dc->MoveTo(p.x - 1, p.y);
-                dc->LineTo(p.x + 2, p.y);
-                dc->MoveTo(p.x, p.y - 1);
-                dc->LineTo(p.x, p.y + 2);
-                dc->MoveTo(p.x, p.y);
-            }
-            if (yErrors)
-                OSDrawErrorBar(x, y, column->GetErrorAmount(rows[k], yErrorColumn), true);
-            if (xErrors)
-                OSDrawErrorBar(x, y, base->GetErrorAmount(rows[k], xErrorColumn), false);
         }
         line.Flush();
+    }
+}
+
+// In a loop of its own, which keeps the conversions apart from the drawing's calls.
+void GUIGraphCartesian::TracePartPixels(const GXYPoints& points, const GAxisPixelScale& xScale,
+                                        const GAxisPixelScale& yScale,
+                                        std::vector<CanvasPoint>* pixels)
+{
+    pixels->resize(points.size());
+    CanvasPoint* out = pixels->data();
+    bool any = false;
+    double low[2] = {0.0, 0.0};
+    double high[2] = {0.0, 0.0};
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const auto [x, y] = points[k];
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            out[k] = CanvasPoint{kNoPixel, kNoPixel};
+            continue;
+        }
+        if (!any) {
+            low[0] = high[0] = x;
+            low[1] = high[1] = y;
+            any = true;
+        }
+        low[0] = std::min(low[0], x);
+        high[0] = std::max(high[0], x);
+        low[1] = std::min(low[1], y);
+        high[1] = std::max(high[1], y);
+        out[k] =
+            CanvasPoint{GDrawing::Clamp16(xScale.ToPixel(x)), GDrawing::Clamp16(yScale.ToPixel(y))};
+    }
+    if (any) {
+        NoteTracedPoint(low[0], low[1]);
+        NoteTracedPoint(high[0], high[1]);
     }
 }
 

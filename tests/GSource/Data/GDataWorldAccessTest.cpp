@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,63 @@ TEST_F(GDataWorldAccessTest, PointsComeFromRowsWhereBothCellsAreUsable)
     const auto [x, y] = Pair({1.0}, {2.0});
     EXPECT_TRUE(World()->GetXYPoints(x, m_pSet->GetID(), nullptr).empty());
     EXPECT_TRUE(World()->GetXYPoints(424242, y, nullptr).empty());
+}
+
+// A graph reads a long trace a part at a time: the parts, of any size, join into the points
+// and rows read at once, over empty, struck, text and not-a-number cells and unequal lengths.
+TEST_F(GDataWorldAccessTest, PointsReadInPartsJoinIntoThePointsReadAtOnce)
+{
+    std::mt19937 random(116);
+    std::uniform_int_distribution<int> kind(0, 9);
+    const auto randomCells = [&](int count) {
+        std::vector<Cell> cells;
+        for (int i = 0; i < count; ++i) {
+            switch (kind(random)) {
+            case 0: cells.push_back(Cell::Empty()); break;
+            case 1: cells.push_back(Cell::Struck(i)); break;
+            case 2: cells.push_back("text"); break;
+            case 3: cells.push_back(std::nan("")); break;
+            default: cells.push_back(i * 0.5); break;
+            }
+        }
+        return cells;
+    };
+    const struct {
+        const char* name;
+        std::vector<Cell> x;
+        std::vector<Cell> y;
+    } cases[] = {
+        {"no rows", {}, {}},
+        {"every row usable", {1.0, 2.0, 3.0, 4.0, 5.0}, {5.0, 4.0, 3.0, 2.0, 1.0}},
+        {"text x placed by row", {"a", "b", "c"}, {10.0, Cell::Empty(), 30.0}},
+        {"mixed cells, y shorter", randomCells(300), randomCells(250)},
+        {"mixed cells, x shorter", randomCells(200), randomCells(260)},
+    };
+    for (const auto& c : cases) {
+        const auto [x, y] = Pair(c.x, c.y);
+        std::vector<int32_t> allRows;
+        const GXYPoints all = World()->GetXYPoints(x, y, &allRows);
+        for (const std::size_t part : {1, 2, 3, 7, 64, 1000}) {
+            SCOPED_TRACE(std::string(c.name) + ", parts of " + std::to_string(part));
+            GXYPoints joined;
+            std::vector<int32_t> joinedRows;
+            GXYPoints points{{9, 9}};  // the lists are emptied, not appended to
+            std::vector<int32_t> rows{99};
+            int next = 0;
+            for (int reads = 0; reads <= 1000; ++reads) {
+                next = World()->FillXYPointsFrom(x, y, next, part, &points, &rows);
+                ASSERT_LE(points.size(), part);
+                ASSERT_EQ(rows.size(), points.size());
+                if (points.empty())
+                    break;
+                joined.insert(joined.end(), points.begin(), points.end());
+                joinedRows.insert(joinedRows.end(), rows.begin(), rows.end());
+            }
+            EXPECT_TRUE(points.empty());
+            EXPECT_EQ(joined, all);
+            EXPECT_EQ(joinedRows, allRows);
+        }
+    }
 }
 
 TEST_F(GDataWorldAccessTest, TheRowRangeIsTheFirstRunInsideTheBounds)

@@ -3,6 +3,7 @@
 // canvas, and a whole graph with a legend and examine box rendered to a PNG for a person.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -634,6 +635,102 @@ TEST_F(CartesianDrawingTest, ManyPointsDrawTheSamePixelsAsThePlainPointByPointPa
         graph->Invalidate();  // no kept picture: the plain path draws every point
         Draw(&plain, graph);
         EXPECT_TRUE(fast->GetPixelRows24() == image->GetPixelRows24());
+        bool tagged = true;
+        graph->Message(GCoreMsg::kSetTag, &tagged);
+        Page()->DeleteTaggedChildren();
+    }
+}
+
+// A trace is read and turned into pixels a part at a time; parts of any size join into the
+// picture of the trace read whole, and into that of the plain point-by-point path, whatever
+// the order of the points, with empty, text and not-a-number cells between them, values far
+// off the plot, a plot zoomed in, symbols or plus marks on every point, and a thick pen.
+TEST_F(CartesianDrawingTest, ATraceDrawnInPartsDrawsThePixelsOfThePlainPath)
+{
+    EnsureGuiApplication();
+    constexpr int kPoints = 40000;
+    std::mt19937 random(116);
+    std::uniform_real_distribution<double> noise(-0.1, 0.1);
+    std::uniform_int_distribution<int> oddCell(0, 199);
+    std::vector<int> order(kPoints);
+    for (int i = 0; i < kPoints; ++i)
+        order[i] = i;
+    std::shuffle(order.begin(), order.end(), random);
+    // Rows in x order or shuffled; `odd` puts a gap, a text, a not-a-number or a far value in
+    // about one cell in fifty.
+    const auto makeCells = [&](bool shuffled, bool odd) {
+        std::vector<Cell> xs, ys;
+        for (int row = 0; row < kPoints; ++row) {
+            const int i = shuffled ? order[row] : row;
+            Cell x = static_cast<double>(i);
+            Cell y = std::sin(10.0 * M_PI * i / kPoints) + noise(random);
+            switch (odd ? oddCell(random) : -1) {
+            case 0: y = Cell::Empty(); break;
+            case 1: x = "text"; break;
+            case 2: y = std::nan(""); break;
+            case 3: y = 1e300; break;
+            case 4: y = -1e300; break;
+            case 5: x = 1e300; break;
+            default: break;
+            }
+            xs.push_back(x);
+            ys.push_back(y);
+        }
+        return std::pair{xs, ys};
+    };
+    struct Case {
+        const char* name;
+        bool shuffled;
+        bool odd;
+        bool connect;
+        int protectorStyle;  // 0: none; odd hollow, even filled
+        bool thick;
+        bool zoomed;
+    };
+    const Case cases[] = {
+        {"ordered, odd cells", false, true, true, 0, false, false},
+        {"shuffled", true, false, true, 0, false, false},
+        {"shuffled, odd cells, zoomed", true, true, true, 0, false, true},
+        {"shuffled, odd cells, thick", true, true, true, 0, true, false},
+        {"shuffled, hollow symbols on every point", true, true, true, 1, false, false},
+        {"ordered, filled symbols on every point, zoomed", false, true, false, 4, false, true},
+        {"shuffled plus marks, odd cells", true, true, false, 0, false, false},
+        {"ordered plus marks, zoomed", false, false, false, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [xs, ys] = makeCells(c.shuffled, c.odd);
+        GUIGraphCartesian* graph = c.zoomed ? MakeGraph(0.4 * kPoints, 0.6 * kPoints, -0.6, 0.6)
+                                            : MakeGraph(0.0, kPoints, -1.3, 1.3);
+        graph->SetShowCursorStatus(false);
+        GDataSet* set = m_Build.Set(c.name);
+        GColumn* base = m_Build.Column(set, "X", xs);
+        GColumn* trace = m_Build.Column(set, "Y", ys);
+        trace->SetColor(GRGBColor{0xFFFF, 0, 0});
+        graph->SetBaseColumnID(base->GetID(), true);
+        graph->SetTraces({{base->GetID(), trace->GetID()}}, true);
+        graph->SetConnectLines(c.connect);
+        graph->SetShowPointProtectors(c.protectorStyle != 0);
+        trace->SetPointProtectorStyle(c.protectorStyle);
+        trace->SetPointProtectorInterval(1);
+        Brain()->SetThickGraphLines(c.thick);
+
+        // Drawn from scratch each time: no kept picture.
+        const auto drawn = [&](std::size_t partPoints, bool plainPath) {
+            graph->GetCartesianOSData()->m_nTracePartPoints = partPoints;
+            graph->Invalidate();
+            std::unique_ptr<Platform::Canvas> image = Platform::CreateMemoryCanvas(700, 600);
+            if (image == nullptr)
+                return std::vector<uint8_t>{};
+            PlainPixelsCanvas plain(*image);
+            Draw(plainPath ? static_cast<Platform::Canvas*>(&plain) : image.get(), graph);
+            return image->GetPixelRows24();
+        };
+        const std::vector<uint8_t> whole = drawn(kPoints, false);
+        ASSERT_FALSE(whole.empty());
+        EXPECT_TRUE(drawn(1 << 14, false) == whole) << "the parts drawn on screen";
+        EXPECT_TRUE(drawn(7, false) == whole) << "parts of seven points";
+        EXPECT_TRUE(drawn(1 << 14, true) == whole) << "the plain path";
         bool tagged = true;
         graph->Message(GCoreMsg::kSetTag, &tagged);
         Page()->DeleteTaggedChildren();
