@@ -119,7 +119,9 @@ std::vector<T>& EditWithRoom(GCopyOnWrite<std::vector<T>>& array, std::size_t ro
         array.Adopt(std::move(own));
     }
     std::vector<T>& own = array.Edit();
-    own.reserve(room);
+    // At least twofold, as the vector's own growth: rows appended one at a time stay linear.
+    if (room > own.capacity())
+        own.reserve(std::max(room, 2 * own.capacity()));
     return own;
 }
 

@@ -857,6 +857,34 @@ TEST(GCellStoreTest, ACopySharesTheCellsUntilEitherChangesThem)
     EXPECT_EQ(original.Values().data(), array);
 }
 
+// Rows appended one at a time, numbers alone or mixed with texts (shapes spelled out), move
+// the values to new storage a few times only: the room grows at least twofold, so a column
+// filled a row at a time is filled in linear time.
+TEST(GCellStoreTest, RowsAppendedOneAtATimeMoveTheValuesAFewTimesOnly)
+{
+    constexpr int kRows = 20000;
+    for (const bool mixed : {false, true}) {
+        SCOPED_TRACE(mixed ? "numbers and texts" : "numbers alone");
+        GCellStore store;
+        int moves = 0;
+        const double* array = nullptr;
+        for (int row = 0; row < kRows; ++row) {
+            GCell cell;
+            if (mixed && row % 3 == 0)
+                cell.SetText("t");
+            else
+                cell.SetValue(row);
+            store.Append(cell, 1);
+            if (store.Values().data() != array) {
+                ++moves;
+                array = store.Values().data();
+            }
+        }
+        ASSERT_EQ(store.Size(), kRows);
+        EXPECT_LE(moves, 40);
+    }
+}
+
 // Every change applied to one of two stores that share their cells, whichever of the two: the
 // other keeps its cells, texts, values and stamp, and the changed one holds what the same
 // change makes of a store that shares nothing. Each then goes on as a store of its own.
