@@ -894,7 +894,8 @@ TEST_F(GPagePasteTest, OutsideCellLinesPasteAsTheirLinesRead)
         " 1.5", "1.5 ", "\t2", "+1", "-0", "1e400", "1E+999", "-1E+999", "1E-999", "4.9E-325",
         "nan", "NaN", "-nan", "inf", "-inf", "0x1p3", "1e", ".", "1.", "00012", "1,5", "1e+0005",
         "1" + std::string(5000, '0'), "0." + std::string(5000, '3'),
-        std::string(400, '9') + "E-400", "Z1 1:1e400", "Z3 1:nan", "Z1 2: x", "Z1 1: 2", "Z2 2:"};
+        std::string(400, '9') + "E-400", "Z1 1:1e400", "Z3 1:nan", "Z1 2: x", "Z1 1: 2", "Z2 2:",
+        "&#49;", "Z1 2:&#49;", "Z1 2:&lt;&amp;", "Z1 2:&bogus;", "Z1 1:&#49;"};
     BuildSampleDocument(Brain(), m_Build, true);
     Brain()->GetDocument()->SetFileIDString("copied here");
     const std::string whole = CopyAll();
