@@ -108,6 +108,15 @@ protected:
         HistogramGraphFixture::TearDown();
     }
     GPage* Page() const { return Brain()->GetCurrentPage(); }
+    // A new document, unlike the one copied from, to paste into.
+    void IntoNewDocument()
+    {
+        m_Fakes.m_Boxes.AnswerAnyWithOK();
+        SendMessageToBrain(GCoreMsg::kClearDocDirty, nullptr);
+        SendMessageToBrain(GDocMsg::kFileNew, nullptr);
+        DeliverPosted();
+        Brain()->GetDocument()->SetFileIDString("pasted here");
+    }
     // What Select All and Copy on the current page put on the clipboard.
     std::string CopyAll() const
     {
@@ -794,17 +803,10 @@ TEST_F(GPagePasteTest, CellsPastedFromTheNumbersOfTheCheckAreThoseReadFromTheLin
         DeliverPosted();
         Brain()->GetDocument()->SetFileIDString("copied here");
         const std::string fragment = CopyAll();
-        const auto intoNewDocument = [this] {
-            m_Fakes.m_Boxes.AnswerAnyWithOK();
-            SendMessageToBrain(GCoreMsg::kClearDocDirty, nullptr);
-            SendMessageToBrain(GDocMsg::kFileNew, nullptr);
-            DeliverPosted();
-            Brain()->GetDocument()->SetFileIDString("pasted here");
-        };
-        intoNewDocument();
+        IntoNewDocument();
         ASSERT_TRUE(Paste(fragment));
         const auto pasted = AllCells(m_Build.World());
-        intoNewDocument();
+        IntoNewDocument();
         GTextViewStream in(fragment);
         ASSERT_EQ(Page()->PasteFragmentText(in, nullptr), 0);
         DeliverPosted();
@@ -901,13 +903,6 @@ TEST_F(GPagePasteTest, OutsideCellLinesPasteAsTheirLinesRead)
     const std::string whole = CopyAll();
     const std::string begin = "<ColumnCells>";
     const std::string end = "</ColumnCells>";
-    const auto intoNewDocument = [this] {
-        m_Fakes.m_Boxes.AnswerAnyWithOK();
-        SendMessageToBrain(GCoreMsg::kClearDocDirty, nullptr);
-        SendMessageToBrain(GDocMsg::kFileNew, nullptr);
-        DeliverPosted();
-        Brain()->GetDocument()->SetFileIDString("pasted here");
-    };
     // Each line twice between two numbers, in every cell value of the fragment.
     std::vector<std::pair<std::string, std::string>> values;
     for (const std::string& line : lines) {
@@ -930,13 +925,13 @@ TEST_F(GPagePasteTest, OutsideCellLinesPasteAsTheirLinesRead)
             const std::size_t from = at + count.size();
             text.replace(from, text.find('<', from) - from, "4");
         }
-        intoNewDocument();
+        IntoNewDocument();
         const bool pasted = Paste(text);
         EXPECT_EQ(pasted, GColumn::FindDamagedCellLine(value) == std::string::npos);
         if (!pasted)
             continue;
         const auto fromCheck = AllCells(m_Build.World());
-        intoNewDocument();
+        IntoNewDocument();
         GTextViewStream in(text);
         ASSERT_EQ(Page()->PasteFragmentText(in, nullptr), 0);
         DeliverPosted();
