@@ -275,12 +275,9 @@ public:
     // a valid text in a text column, placed at its row number + 1), in row order; the rows
     // are appended to the list when one is given.
     GXYPoints GetXYPoints(int xID, int yID, std::vector<int32_t>* rows);
-    // The same into lists the caller keeps (emptied first), so that redrawing many points
-    // reuses their memory.
-    void FillXYPoints(int xID, int yID, GXYPoints* points, std::vector<int32_t>* rows);
-    // At most `most` of those points, from `firstRow` on, in place of what the lists held;
-    // answers the row to go on from. A trace of millions of points is drawn a part at a time
-    // through lists that stay small and in the cache.
+    // At most `most` of those points, from `firstRow` on, in place of what the lists the
+    // caller keeps held; answers the row to go on from. A trace of millions of points is drawn
+    // a part at a time through lists that stay small and in the cache.
     int FillXYPointsFrom(int xID, int yID, int firstRow, std::size_t most, GXYPoints* points,
                          std::vector<int32_t>* rows);
     // The first run of usable rows whose x lies between a and b (ends included, either order).

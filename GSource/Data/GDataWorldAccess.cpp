@@ -108,16 +108,6 @@ GXYPoints GDataWorld::GetXYPoints(int xID, int yID, std::vector<int32_t>* rows)
     return points;
 }
 
-void GDataWorld::FillXYPoints(int xID, int yID, GXYPoints* points, std::vector<int32_t>* rows)
-{
-    if (!AssertCheck(points != nullptr, kSourceName, __LINE__))
-        return;
-    points->clear();
-    if (rows != nullptr)
-        rows->clear();
-    AppendXYPoints(xID, yID, *points, rows);
-}
-
 int GDataWorld::FillXYPointsFrom(int xID, int yID, int firstRow, std::size_t most,
                                  GXYPoints* points, std::vector<int32_t>* rows)
 {

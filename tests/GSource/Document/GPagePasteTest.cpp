@@ -108,6 +108,15 @@ protected:
         HistogramGraphFixture::TearDown();
     }
     GPage* Page() const { return Brain()->GetCurrentPage(); }
+    // A new document, unlike the one copied from, to paste into.
+    void IntoNewDocument()
+    {
+        m_Fakes.m_Boxes.AnswerAnyWithOK();
+        SendMessageToBrain(GCoreMsg::kClearDocDirty, nullptr);
+        SendMessageToBrain(GDocMsg::kFileNew, nullptr);
+        DeliverPosted();
+        Brain()->GetDocument()->SetFileIDString("pasted here");
+    }
     // What Select All and Copy on the current page put on the clipboard.
     std::string CopyAll() const
     {
@@ -794,17 +803,10 @@ TEST_F(GPagePasteTest, CellsPastedFromTheNumbersOfTheCheckAreThoseReadFromTheLin
         DeliverPosted();
         Brain()->GetDocument()->SetFileIDString("copied here");
         const std::string fragment = CopyAll();
-        const auto intoNewDocument = [this] {
-            m_Fakes.m_Boxes.AnswerAnyWithOK();
-            SendMessageToBrain(GCoreMsg::kClearDocDirty, nullptr);
-            SendMessageToBrain(GDocMsg::kFileNew, nullptr);
-            DeliverPosted();
-            Brain()->GetDocument()->SetFileIDString("pasted here");
-        };
-        intoNewDocument();
+        IntoNewDocument();
         ASSERT_TRUE(Paste(fragment));
         const auto pasted = AllCells(m_Build.World());
-        intoNewDocument();
+        IntoNewDocument();
         GTextViewStream in(fragment);
         ASSERT_EQ(Page()->PasteFragmentText(in, nullptr), 0);
         DeliverPosted();
@@ -883,4 +885,56 @@ TEST_F(GPagePasteTest, AnExpressionThatIsNotWhatItsColumnReadsIsRefused)
     m_Fakes.m_Boxes.Forget();
     EXPECT_TRUE(Paste(whole));
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{});
+}
+
+// Lines put on the clipboard by another program, which no save of ours writes but the reader
+// may take: a paste that takes the numbers its check converted makes the cells that reading
+// the lines makes, and refuses what it refuses.
+TEST_F(GPagePasteTest, OutsideCellLinesPasteAsTheirLinesRead)
+{
+    const std::vector<std::string> lines = {
+        " 1.5", "1.5 ", "\t2", "+1", "-0", "1e400", "1E+999", "-1E+999", "1E-999", "4.9E-325",
+        "nan", "NaN", "-nan", "inf", "-inf", "0x1p3", "1e", ".", "1.", "00012", "1,5", "1e+0005",
+        "1" + std::string(5000, '0'), "0." + std::string(5000, '3'),
+        std::string(400, '9') + "E-400", "Z1 1:1e400", "Z3 1:nan", "Z1 2: x", "Z1 1: 2", "Z2 2:",
+        "&#49;", "Z1 2:&#49;", "Z1 2:&lt;&amp;", "Z1 2:&bogus;", "Z1 1:&#49;"};
+    BuildSampleDocument(Brain(), m_Build, true);
+    Brain()->GetDocument()->SetFileIDString("copied here");
+    const std::string whole = CopyAll();
+    const std::string begin = "<ColumnCells>";
+    const std::string end = "</ColumnCells>";
+    // Each line twice between two numbers, in every cell value of the fragment.
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const std::string& line : lines) {
+        for (const std::string eol : {"\n", "\r\n"})
+            values.emplace_back(line.substr(0, 40) + (eol == "\n" ? " LF" : " CR LF"),
+                                eol + "3" + eol + line + eol + line + eol + "7" + eol);
+    }
+    for (const auto& [name, value] : values) {
+        SCOPED_TRACE("line: " + name);
+        std::string text = whole;
+        for (std::size_t at = text.find(begin); at != std::string::npos;
+             at = text.find(begin, at + 1)) {
+            const std::size_t from = at + begin.size();
+            text.replace(from, text.find(end, from) - from, value);
+        }
+        // Every cell count says four rows.
+        const std::string count = "<ColumnCellCount>";
+        for (std::size_t at = text.find(count); at != std::string::npos;
+             at = text.find(count, at + 1)) {
+            const std::size_t from = at + count.size();
+            text.replace(from, text.find('<', from) - from, "4");
+        }
+        IntoNewDocument();
+        const bool pasted = Paste(text);
+        EXPECT_EQ(pasted, GColumn::FindDamagedCellLine(value) == std::string::npos);
+        if (!pasted)
+            continue;
+        const auto fromCheck = AllCells(m_Build.World());
+        IntoNewDocument();
+        GTextViewStream in(text);
+        ASSERT_EQ(Page()->PasteFragmentText(in, nullptr), 0);
+        DeliverPosted();
+        EXPECT_EQ(fromCheck, AllCells(m_Build.World()));
+    }
 }

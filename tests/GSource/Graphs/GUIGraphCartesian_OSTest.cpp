@@ -686,6 +686,10 @@ TEST_F(CartesianDrawingTest, ATraceDrawnInPartsDrawsThePixelsOfThePlainPath)
         int protectorStyle;  // 0: none; odd hollow, even filled
         bool thick;
         bool zoomed;
+        // Symbols on every third point, counted across parts and past skipped rows.
+        int interval = 1;
+        // Error bars whose amounts come from a column, row by row.
+        bool errorColumn = false;
     };
     const Case cases[] = {
         {"ordered, odd cells", false, true, true, 0, false, false},
@@ -696,6 +700,10 @@ TEST_F(CartesianDrawingTest, ATraceDrawnInPartsDrawsThePixelsOfThePlainPath)
         {"ordered, filled symbols on every point, zoomed", false, true, false, 4, false, true},
         {"shuffled plus marks, odd cells", true, true, false, 0, false, false},
         {"ordered plus marks, zoomed", false, false, false, 0, false, true},
+        {"shuffled, odd cells, filled symbols on every third point", true, true, true, 4, false,
+         false, 3},
+        {"ordered, odd cells, error bars from a column", false, true, true, 0, false, false, 1,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -712,8 +720,18 @@ TEST_F(CartesianDrawingTest, ATraceDrawnInPartsDrawsThePixelsOfThePlainPath)
         graph->SetConnectLines(c.connect);
         graph->SetShowPointProtectors(c.protectorStyle != 0);
         trace->SetPointProtectorStyle(c.protectorStyle);
-        trace->SetPointProtectorInterval(1);
+        trace->SetPointProtectorInterval(c.interval);
         Brain()->SetThickGraphLines(c.thick);
+        if (c.errorColumn) {
+            std::vector<Cell> amounts;
+            for (int row = 0; row < kPoints; ++row)
+                amounts.push_back(0.02 * (1 + row % 7));
+            GColumn* errors = m_Build.Column(set, "E", amounts);
+            trace->SetUseErrorCalculations(true);
+            trace->SetErrorConstant(false);
+            trace->SetErrorColumnID(errors->GetID());
+        }
+        graph->SetShowTraceErrorBars(c.errorColumn);
 
         // Drawn from scratch each time: no kept picture.
         const auto drawn = [&](std::size_t partPoints, bool plainPath) {
