@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -162,18 +163,25 @@ protected:
     }
 };
 
+// `count` numbers of every sign and of magnitudes 10^-maxExponent to 10^maxExponent.
+std::vector<double> RandomMagnitudes(std::uint64_t seed, std::size_t count, int maxExponent)
+{
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-maxExponent, maxExponent);
+    std::vector<double> values(count);
+    for (double& value : values)
+        value = mantissa(random) * std::pow(10.0, exponent(random));
+    return values;
+}
+
 }  // namespace
 
 // The numbers of every magnitude and sign, texts and blanks of columns of unequal length are
 // written as the export has always written them, under either decimal point.
 TEST_F(GDataWorldExportTest, RandomNumbersAreWrittenInTheGeneralFormOfTwelveDigits)
 {
-    std::mt19937_64 random(116);
-    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
-    std::uniform_int_distribution<int> exponent(-20, 20);
-    std::vector<double> values(2000);
-    for (double& value : values)
-        value = mantissa(random) * std::pow(10.0, exponent(random));
+    std::vector<double> values = RandomMagnitudes(116, 2000, 20);
     values[3] = 0.0;
     values[4] = 1e20;
     values[5] = 123456789012.5;
@@ -220,12 +228,7 @@ TEST_F(GDataWorldExportTest, TheDataLinesAreNotFlushedOneByOne)
 // the cell itself gives, next to a mixed column, a shorter one and one treated as text.
 TEST_F(GDataWorldExportTest, ColumnsOfNumbersAloneAreWrittenAsTheirCellsGiveThem)
 {
-    std::mt19937_64 random(1164);
-    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
-    std::uniform_int_distribution<int> exponent(-30, 30);
-    std::vector<double> values(1500);
-    for (double& value : values)
-        value = mantissa(random) * std::pow(10.0, exponent(random));
+    std::vector<double> values = RandomMagnitudes(1164, 1500, 30);
     values[1] = 0.0;
     values[2] = 1e25;
     GDataSet* run = m_Build.Set("Run");
