@@ -665,6 +665,9 @@ void GCellStore::ClearDisplayTexts()
     // Rows that are all texts cache no display text (nor copy texts shared with a copy).
     if (AllKeptTexts())
         return;
+    // Texts shared with a copy (an undo step's) are copied only when a row's text goes.
+    if (m_Texts.IsShared() && !m_Texts.Get().Empty() && !CachesADisplayText())
+        return;
     GCellTexts* texts = m_Texts.IfMade();
     if (texts == nullptr)
         return;
@@ -680,6 +683,13 @@ void GCellStore::ClearDisplayTexts()
         std::all_of(m_Shapes.Get().begin(), m_Shapes.Get().end(),
                     [](std::uint8_t shape) { return shape == kValidNumberShape; }))
         ForgetShapes();
+}
+
+bool GCellStore::CachesADisplayText() const
+{
+    bool any = false;
+    Texts().ForEach([&](int32_t row, std::string_view) { any = any || Kind(row) != kCellText; });
+    return any;
 }
 
 void GCellStore::CacheDisplayText(int row, std::string text)

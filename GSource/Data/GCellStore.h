@@ -209,6 +209,8 @@ private:
     void SetShape(int row, int status, int kind);
     void ForgetText(int row);
     const GCellTexts& Texts() const { return m_Texts.Get(); }
+    // Whether a number cell holds a cached display text.
+    bool CachesADisplayText() const;
     // Takes the texts as the store's own; an empty set of texts leaves none made.
     void AdoptTexts(GCellTexts&& texts);
     // Rows begin .. end - 1 become numbers without text, struck through when they were; answers

@@ -857,6 +857,32 @@ TEST(GCellStoreTest, ACopySharesTheCellsUntilEitherChangesThem)
     EXPECT_EQ(original.Values().data(), array);
 }
 
+// Forgetting cached display texts where no number cell holds one leaves the texts a copy shares
+// (an undo step's) shared; where one does, only the changed store takes texts of its own.
+TEST(GCellStoreTest, ForgettingDisplayTextsCopiesSharedTextsOnlyWhenOneGoes)
+{
+    GCellStore original;
+    GCell text;
+    text.SetText("label");
+    original.Append(text, 1);
+    original.AppendValidNumber(2.5);
+    const GCellStore copy(original);
+    const char* shared = original.Text(0).data();
+    ASSERT_EQ(copy.Text(0).data(), shared);
+
+    original.ClearDisplayTexts();
+    EXPECT_EQ(original.Text(0).data(), shared);
+    EXPECT_EQ(original.Text(0), "label");
+
+    original.CacheDisplayText(1, "2.50");
+    const GCellStore second(original);
+    original.ClearDisplayTexts();
+    EXPECT_TRUE(original.Text(1).empty());
+    EXPECT_EQ(second.Text(1), "2.50");
+    EXPECT_EQ(original.Text(0), "label");
+    EXPECT_EQ(copy.Text(0).data(), shared);
+}
+
 // Rows appended one at a time, numbers alone or mixed with texts (shapes spelled out), move
 // the values to new storage a few times only: the room grows at least twofold, so a column
 // filled a row at a time is filled in linear time.
