@@ -1,18 +1,24 @@
 #include "GSource/Data/GExportedText.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <sstream>
 #include <string_view>
 
+#include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GWholeNumberText.h"
 #include "Resources/StringIDs.h"
 
 namespace {
 
 // One exported data set: its columns' headings and its data lines.
 struct Block {
+    std::string setName;
     std::vector<std::string> names;
     std::vector<std::string> shortNames;
     std::vector<std::string> units;
@@ -47,6 +53,7 @@ std::vector<Block> ReadBlocks(const std::string& text, const std::string& header
         for (std::string& part : heading)
             ReadTextLine(stream, part);
         Block block;
+        block.setName = heading[1];
         block.names = TabFields(heading[2]);
         block.shortNames = Fitted(TabFields(heading[3]), block.names.size());
         block.units = Fitted(TabFields(heading[4]), block.names.size());
@@ -67,13 +74,117 @@ std::vector<Block> ReadBlocks(const std::string& text, const std::string& header
     return blocks;
 }
 
+// The significant figures a number's text shows: from its first digit other than 0 to the last
+// digit before any exponent.
+int ShownFigures(std::string_view number)
+{
+    number = WithoutNumberBlanks(number);
+    const std::string_view mantissa = number.substr(0, number.find_first_of("eE"));
+    int figures = 0;
+    for (const char c : mantissa) {
+        if (c < '0' || c > '9')
+            continue;
+        if (c != '0' || figures > 0)
+            ++figures;
+    }
+    return figures;
+}
+
+// The shortest text that reads back as the number, its exponent written as the program writes
+// exponents; nothing when a cell would not hold it as written.
+std::optional<std::string> ExactText(double number)
+{
+    std::array<char, 64> buffer{};
+    char* end = std::to_chars(buffer.data(), buffer.data() + 40, number).ptr;
+    end = WidenExponent(buffer.data(), end);
+    std::string text(buffer.data(), end);
+    double back = 0.0;
+    if (!ParseCellNumber(text, &back) || back != number)
+        return std::nullopt;
+    return text;
+}
+
+// The copy's exact number for a field that shows it in fewer figures: only when the number,
+// rounded to the figures the field shows, reads as the field, so that a number that does not
+// belong to the field is never taken for it.
+std::optional<std::string> ExactTextFor(std::string_view field, double exact)
+{
+    double shown = 0.0;
+    if (!std::isfinite(exact) || !ParseCellNumber(field, &shown) || shown == exact)
+        return std::nullopt;
+    const int figures = ShownFigures(field);
+    constexpr int kMostFigures = 17;
+    if (figures == 0 || figures > kMostFigures)
+        return std::nullopt;
+    std::array<char, 64> buffer{};
+    const char* end = std::to_chars(buffer.data(), buffer.data() + 40, exact,
+                                    std::chars_format::scientific, figures - 1)
+                          .ptr;
+    double rounded = 0.0;
+    const auto read = std::from_chars(buffer.data(), end, rounded);
+    if (read.ec != std::errc() || read.ptr != end || rounded != shown)
+        return std::nullopt;
+    return ExactText(exact);
+}
+
+// The block's data lines with the copied set's exact numbers. The copy's columns are matched to
+// the block's by name, in order: a column the fragment leaves out (a loose computed column)
+// keeps the text's figures.
+void TakeExactNumbers(Block& block, const GCopiedDataSet& copied)
+{
+    std::vector<const GCopiedColumn*> exact(block.names.size(), nullptr);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < block.names.size() && next < copied.columns.size(); ++i) {
+        if (block.names[i] == copied.columns[next].name)
+            exact[i] = &copied.columns[next++];
+    }
+    for (std::size_t row = 0; row < block.lines.size(); ++row) {
+        const std::vector<std::string_view> fields = SplitAtTabs(block.lines[row]);
+        std::string line;
+        bool changed = false;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            std::optional<std::string> text;
+            const GCopiedColumn* column = i < exact.size() ? exact[i] : nullptr;
+            if (column != nullptr && row < column->numbers.size() && column->numbers[row])
+                text = ExactTextFor(fields[i], *column->numbers[row]);
+            if (i > 0)
+                line += '\t';
+            line += text ? std::string_view(*text) : fields[i];
+            changed = changed || text.has_value();
+        }
+        if (changed)
+            block.lines[row] = std::move(line);
+    }
+}
+
+// Each block takes the numbers of the copied set of its name, the sets taken in order; sets
+// without columns wrote no block.
+void TakeExactNumbers(std::vector<Block>& blocks, const std::vector<GCopiedDataSet>& copied)
+{
+    std::size_t next = 0;
+    for (Block& block : blocks) {
+        for (std::size_t j = next; j < copied.size(); ++j) {
+            if (!copied[j].columns.empty() && copied[j].name == block.setName) {
+                TakeExactNumbers(block, copied[j]);
+                next = j + 1;
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
-std::optional<GExportedText> GExportedText::Read(const std::string& text)
+std::optional<GExportedText> GExportedText::Read(const std::string& text) { return Read(text, {}); }
+
+std::optional<GExportedText> GExportedText::Read(const std::string& text,
+                                                 const std::vector<GCopiedDataSet>& copied)
 {
-    const std::vector<Block> blocks = ReadBlocks(text, LoadResourceString(GStringID::kExportHeader));
+    std::vector<Block> blocks = ReadBlocks(text, LoadResourceString(GStringID::kExportHeader));
     if (blocks.empty())
         return std::nullopt;
+    if (!copied.empty())
+        TakeExactNumbers(blocks, copied);
     GExportedText exported;
     std::size_t lines = 0;
     for (const Block& block : blocks) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Data/GCopiedValues.h"
+
 struct GExportedText {
     // The names, short names and units of every column, the blocks' columns side by side.
     std::vector<std::string> names;
@@ -19,4 +21,9 @@ struct GExportedText {
     // The text read back when it is in the export's form (its first line the export's
     // header); nothing for any other text, which pastes as it is.
     static std::optional<GExportedText> Read(const std::string& text);
+    // The same, the data lines holding the copy's exact numbers where the text shows them in
+    // fewer figures (see GCopiedValues): the text of the program's own copy, read with the
+    // fragment the copy put beside it.
+    static std::optional<GExportedText> Read(const std::string& text,
+                                             const std::vector<GCopiedDataSet>& copied);
 };

@@ -36,6 +36,7 @@ class GDataExamine;
 class GDataSet;
 class GDataWorld;
 class GPage;
+struct GCopiedDataSet;
 struct GExportedText;
 struct GKeyEvent;
 struct GNonPageRefsRequest;
@@ -315,7 +316,9 @@ public:
     void OSEndEdit(bool commit) override;
     // The cell editor hands on Tab, Enter, Escape and the arrows at its ends.
     void OnEditorKey(int32_t virtualKey) override;
-    // A text the table refuses to paste is refused by the open cell editor too, with the reason.
+    // A text the table refuses to paste is refused by the open cell editor too, with the reason;
+    // lines of cells are pasted into the cells as Edit > Paste pastes them, not into the editor
+    // (false: the editor pastes nothing).
     bool OnEditorPaste(const std::string& text) override;
     // The open cell editor; null when none is.
     GInPlaceEditor* GetCellEditor() const;
@@ -345,6 +348,9 @@ private:
     int32_t OnEditCommand(int32_t message);
     static GDataWorld* World();
     bool AnySelectedCellHasStatus(bool struck);
+    // PasteData of a text, with the exact numbers of the data browser's copy whose text it is
+    // (none for any other text).
+    bool PasteGivenText(const std::string& given, const std::vector<GCopiedDataSet>& copied);
     // Pastes the text; answers the first computed or locked column whose cells it left alone,
     // null when there was none. A column the paste makes for the n-th field of a line takes
     // the n-th of the headings' names, short names and units, when they are given.

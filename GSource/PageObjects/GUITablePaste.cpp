@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -12,6 +13,7 @@
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GIDLists.h"
 #include "GSource/Core/GMessageBoxes.h"
+#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
@@ -20,6 +22,7 @@
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GCopiedValues.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GExportedText.h"
@@ -52,6 +55,14 @@ std::string MarkEmptyFields(const std::string& line)
     return marked;
 }
 
+// Whether a line break stands anywhere but at the text's end.
+bool HoldsSeveralLines(std::string_view text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.remove_suffix(1);
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
 // The most fields a line of the text holds, split as the paste splits it.
 std::size_t WidestLineFields(const std::string& text)
 {
@@ -79,7 +90,13 @@ int32_t GUITable::PasteFromClipboard()
     std::string text;
     if (!GetTextFromClipboard(&text))
         return 0;
-    return PasteData(kDropText, &text) ? 1 : 0;
+    // The data browser's copy puts its fragment beside its text: the fragment holds the
+    // numbers exactly, the text in twelve figures.
+    std::vector<GCopiedDataSet> copied;
+    std::string fragment;
+    if (GDataWorld::OSClipboardHasData() && GDataWorld::OSGetFromClipboard(&fragment))
+        copied = GCopiedValues::Read(fragment);
+    return PasteGivenText(text, copied) ? 1 : 0;
 }
 
 bool GUITable::PasteData(int32_t kind, void* data)
@@ -87,6 +104,11 @@ bool GUITable::PasteData(int32_t kind, void* data)
     // Only text pastes; anything else records nothing and answers false.
     if (kind != kDropText || data == nullptr)
         return false;
+    return PasteGivenText(*static_cast<const std::string*>(data), {});
+}
+
+bool GUITable::PasteGivenText(const std::string& given, const std::vector<GCopiedDataSet>& copied)
+{
     GApplicationBrain* brain = GetApplicationBrainPtr();
     if (brain == nullptr)
         return false;
@@ -96,14 +118,13 @@ bool GUITable::PasteData(int32_t kind, void* data)
     int anchorColumn = 0;
     GetSelectionAnchor(&anchorRow, &anchorColumn);
     DeactivateEdit(true);
-    const std::string& given = *static_cast<const std::string*>(data);
     // The data browser's copy, in the text export's form, pastes its cells: its lines of
     // names and units name the columns the paste makes, and are no cells.
     // The whole text is checked first, its lines of names and units included, then the rows the
     // copy's blocks make side by side, and the columns its names would make.
     if (RefusedPaste(given))
         return true;
-    const std::optional<GExportedText> exported = GExportedText::Read(given);
+    const std::optional<GExportedText> exported = GExportedText::Read(given, copied);
     const std::string& text = exported ? exported->rows : given;
     if (exported && RefusedPaste(text))
         return true;
@@ -148,6 +169,15 @@ bool GUITable::RefusedPaste(const std::string& text)
 
 bool GUITable::OnEditorPaste(const std::string& text)
 {
+    // Lines of cells (a copy of the table, of the data browser or of another program) go into
+    // the cells from the edited one on, as Edit > Paste puts them: the editor holds one line,
+    // and would keep one of them, the copy's names say, as the cell's text. As Edit > Paste,
+    // the paste drops the typing and starts at the edited cell.
+    if (HoldsSeveralLines(text)) {
+        CancelCellEdit();
+        SendMessageToBrain(GCoreMsg::kEditPaste, nullptr);
+        return false;
+    }
     // What the table refuses to paste, an open cell refuses too, rather than holding it whole.
     return !RefusedPaste(text);
 }

@@ -1,5 +1,11 @@
 #include "tests/support/RecordingInPlaceEditorHost.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "Platform/Clipboard.h"
+
 FakeInPlaceEditor::FakeInPlaceEditor(RecordingInPlaceEditorHost* host, Kind kind,
                                      const GInPlaceEditorSpec& spec, GInPlaceEditorClient* client)
     : m_Kind(kind), m_Spec(spec), m_pClient(client), m_pHost(host)
@@ -14,6 +20,18 @@ void FakeInPlaceEditor::Type(const std::string& text)
         m_Document.ReplaceSelection(std::string(1, character));
         m_pClient->OnEditorCharacterTyped();
     }
+}
+
+void FakeInPlaceEditor::PasteKey()
+{
+    const std::optional<std::string> text =
+        Platform::GetClipboard().Get(Platform::kClipboardTextFormat);
+    if (!text || !m_pClient->OnEditorPaste(*text))
+        return;
+    std::string line = *text;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::replace(line.begin(), line.end(), '\r', ' ');
+    m_Document.ReplaceSelection(line);
 }
 
 void FakeInPlaceEditor::SelectByUser(int32_t start, int32_t end)

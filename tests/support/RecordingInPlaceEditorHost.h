@@ -40,6 +40,10 @@ public:
     // Selects as the user does: the client hears of the change.
     void SelectByUser(int32_t start, int32_t end);
     void PressKey(int32_t virtualKey) { m_pClient->OnEditorKey(virtualKey); }
+    // The Paste key, as the line editor takes it: the clipboard's text is offered to the owner,
+    // and goes in at the selection, on one line, when the owner lets it. The owner may close
+    // the editor meanwhile: nothing of it is touched after the owner refused.
+    void PasteKey();
     // The window goes away behind the owner's back.
     void KillWindow() { m_bAlive = false; }
     // From now on every change of the selection is reported, also those the owner makes, as

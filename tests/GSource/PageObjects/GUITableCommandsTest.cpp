@@ -1,6 +1,7 @@
 // The data table's Edit commands, paste and drop, end to end through the brain and the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <list>
@@ -170,8 +171,10 @@ TEST_F(GUITableCommandsTest, PastedTextWithBytesThatAreNotUtf8IsRefusedWhole)
     m_pP->AppendValue(9.0, 1);
     Table()->SelectCell(m_pP->GetID(), 0);
     const std::string undoBefore = GetUndoMenuText();
-    for (const std::string& text : {std::string("101\xF3" "3\t5"), std::string("7\n\xC3"),
-                                   std::string("\xED\xA0\x80"), std::string("1\t\xFF")}) {
+    for (const std::string& text :
+         {std::string("101\xF3"
+                      "3\t5"),
+          std::string("7\n\xC3"), std::string("\xED\xA0\x80"), std::string("1\t\xFF")}) {
         m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
         Paste(text);
         EXPECT_EQ(Cells(m_pP), (Column{"9"}));
@@ -184,8 +187,10 @@ TEST_F(GUITableCommandsTest, PastedTextWithBytesThatAreNotUtf8IsRefusedWhole)
                                           "unchanged."));
     EXPECT_EQ(GetUndoMenuText(), undoBefore);
     // Text that is UTF-8 pastes as it is.
-    Paste("10\xC2\xB5" "3\t5");
-    EXPECT_EQ(Cells(m_pP), (Column{"10\xC2\xB5" "3"}));
+    Paste("10\xC2\xB5"
+          "3\t5");
+    EXPECT_EQ(Cells(m_pP), (Column{"10\xC2\xB5"
+                                   "3"}));
     EXPECT_EQ(Cells(m_pQ), (Column{"5"}));
 }
 
@@ -688,6 +693,107 @@ TEST_F(GUITableCommandsTest, PastingTheDataBrowsersCopyPastesItsCells)
             EXPECT_EQ(made->GetUnits(), c.newUnits[i]) << c.what;
             EXPECT_EQ(Cells(made), c.newCells[i]) << c.what;
         }
+    }
+}
+
+// The data browser's copy holds its numbers exactly in its fragment and in twelve figures in
+// the text beside it: 1234567890123456 and 1234567890123457 typed, copied in the data browser
+// and pasted into the table both read back as 1.23456789012E+015. The table takes the copy's
+// numbers, wherever its cells land.
+TEST_F(GUITableCommandsTest, PastingTheDataBrowsersCopyKeepsItsNumbersExactly)
+{
+    const std::vector<double> big{1234567890123456.0, 1234567890123457.0, 2.0 / 3.0, 0.1,
+                                  -9.87654321098765e-7};
+    GDataSet* copied = m_Build.Set("Big");
+    GColumn* n = m_Build.Column(copied, "N", {big[0], big[1], big[2], big[3], big[4]});
+    m_Build.Column(copied, "M", {"label", Cell::Empty(), 1e20 / 3.0});
+    const auto copy = [this](const std::vector<GObjectRef>& selection) {
+        std::vector<GObjectRef> chosen = selection;
+        ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserCopy, &chosen), 0);
+    };
+    const auto valuesOf = [](const GColumn* column) {
+        std::vector<double> values;
+        for (int row = 0; row < column->GetCellCount(); ++row) {
+            double value = 0.0;
+            values.push_back(column->GetValue(row, &value) ? value : -1.0);
+        }
+        return values;
+    };
+    const struct {
+        const char* what;
+        std::vector<GObjectRef> selection;
+        GColumn* anchor;
+    } cases[] = {
+        {"the data set into the table's columns", {copied->GetTypeAndID()}, m_pP},
+        {"the data set past the table's right edge", {copied->GetTypeAndID()}, m_pR},
+        {"one column of it", {n->GetTypeAndID()}, m_pP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (GColumn* column : {m_pP, m_pQ, m_pR})
+            column->DeleteAllCells();
+        Table()->SetColumns({m_pP->GetID(), m_pQ->GetID(), m_pR->GetID()}, true);
+        copy(c.selection);
+        ASSERT_NE(ClipboardText().find("1.23456789012E+015"), std::string::npos);
+        Table()->SelectCell(c.anchor->GetID(), 0);
+        EXPECT_EQ(Command(GCoreMsg::kEditPaste), 1);
+        EXPECT_EQ(valuesOf(c.anchor), big);
+        // The other column lands beside it, its text and empty cell as they were.
+        if (c.selection.front().m_nID == copied->GetID()) {
+            const std::vector<int> shown(Table()->GetColumns().begin(),
+                                         Table()->GetColumns().end());
+            const auto at = std::find(shown.begin(), shown.end(), c.anchor->GetID());
+            ASSERT_TRUE(at != shown.end() && at + 1 != shown.end());
+            const GColumn* beside = World()->GetColumn(*(at + 1));
+            ASSERT_NE(beside, nullptr);
+            // Its copy writes a blank for each row past its end.
+            EXPECT_EQ(valuesOf(beside), (std::vector<double>{-1.0, -1.0, 1e20 / 3.0, -1.0, -1.0}));
+            EXPECT_EQ(Cells(beside)[0], "label");
+        }
+    }
+}
+
+// The fragment's numbers are taken only where the text shows them: a fragment whose numbers
+// the text does not show, or a damaged one, leaves the text's numbers as the text has them.
+TEST_F(GUITableCommandsTest, APastedCopysFragmentIsTakenOnlyWhereTheTextShowsItsNumbers)
+{
+    const std::string text = "Quorvane Format 2\nlab.qz3 2026\nBig\nN\nN\n\n\n"
+                             "1.23456789012E+015\n0.5\n";
+    const std::string column = "    <DataColumn>\n      <DataObjectName>N</DataObjectName>\n"
+                               "      <ColumnCells>\n";
+    const std::string end = "</ColumnCells>\n    </DataColumn>\n  </DataSet>\n"
+                            "<Stop>End of DataSets and Columns</Stop>\n";
+    const std::string start = "<FileIDString>x</FileIDString>\n  <DataSet>\n"
+                              "    <DataSetName>Big</DataSetName>\n";
+    const struct {
+        const char* what;
+        std::string fragment;
+        std::vector<double> values;
+    } cases[] = {
+        {"numbers the text shows",
+         start + column + "1234567890123457\n0.5\n" + end,
+         {1234567890123457.0, 0.5}},
+        {"a number the text does not show",
+         start + column + "1234567890000000\n0.75\n" + end,
+         {1.23456789012e15, 0.5}},
+        {"another data set's numbers",
+         "<FileIDString>x</FileIDString>\n  <DataSet>\n    <DataSetName>Other</DataSetName>\n" +
+             column + "1234567890123457\n0.5\n" + end,
+         {1.23456789012e15, 0.5}},
+        {"a damaged fragment",
+         start + column + "1234567890123457\n0.5\n</DataSet>\n" + end,
+         {1.23456789012e15, 0.5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_pP->DeleteAllCells();
+        m_Clipboard.SetContents(
+            {{"text/plain", text}, {"Quorvane Tavik DataWorld (1.0)", c.fragment}});
+        Table()->SelectCell(m_pP->GetID(), 0);
+        EXPECT_EQ(Command(GCoreMsg::kEditPaste), 1);
+        ASSERT_EQ(m_pP->GetCellCount(), 2);
+        EXPECT_EQ(m_pP->GetValueAt(0), c.values[0]);
+        EXPECT_EQ(m_pP->GetValueAt(1), c.values[1]);
     }
 }
 

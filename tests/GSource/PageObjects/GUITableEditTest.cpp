@@ -229,6 +229,47 @@ TEST_F(GUITableEditTest, EditCommandsActOnTheEditorsText)
     EXPECT_EQ(Cells(m_pA), (Column{"1", "2", "3"}));
 }
 
+// A copy pasted with the Paste key into a clicked cell's open editor: the editor took one line of
+// the copy, and Enter stored it, a line of names say, as the cell's text. Lines of cells go into
+// the cells from the clicked one on, as Edit > Paste puts them, the data browser's with its
+// numbers exact; the editor closes without storing a text.
+TEST_F(GUITableEditTest, LinesPastedIntoAnOpenCellEditorGoIntoTheCells)
+{
+    GDataSet* copied = m_Build.Set("Trial");
+    m_Build.Column(copied, "Time", {0.5, 1234567890123457.0});
+    m_Build.Column(copied, "Height", {12.0, 9.0});
+    const std::function<void()> copies[] = {
+        [&] {
+            std::vector<GObjectRef> selection{copied->GetTypeAndID()};
+            ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserCopy, &selection), 0);
+        },
+        [&] { ASSERT_TRUE(CopyTextToClipboard("0.5\t12\n1234567890123457\t9\n", true)); },
+    };
+    for (const auto& copy : copies) {
+        DataWorldBuilder::Fill(m_pA, {1.0, 2.0, 3.0});
+        DataWorldBuilder::Fill(m_pB, {4.0, 5.0, 6.0});
+        Table()->SetColumns({A(), B()}, true);
+        ClearUndoStack();
+        copy();
+        ClickCell(A(), 1);
+        ASSERT_NE(Editor(), nullptr);
+        Editor()->m_Document.SetText("77");
+        Editor()->PasteKey();
+        Paint();
+        EXPECT_EQ(Editor(), nullptr);
+        EXPECT_EQ(Cells(m_pA), (Column{"1", "0.5", "1.23457e+15"}));
+        EXPECT_EQ(Cells(m_pB), (Column{"4", "12", "9"}));
+        double value = 0.0;
+        EXPECT_TRUE(m_pA->GetValue(2, &value));
+        EXPECT_EQ(value, 1234567890123457.0);
+        EXPECT_EQ(Table()->GetSelection(),
+                  (GDataSelection{true, {{A(), {1}, {2}}, {B(), {1}, {2}}}}));
+        // One step, the paste's: the typing was dropped, as Edit > Paste drops it.
+        EXPECT_EQ(GetUndoStackSize(), 1);
+        EXPECT_EQ(GetUndoMenuText(), "Undo Paste");
+    }
+}
+
 TEST_F(GUITableEditTest, AnyCharacterOpensTheEditorWithItAsUtf8)
 {
     Table()->SelectCell(B(), 0);

@@ -18,6 +18,7 @@
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
@@ -487,4 +488,48 @@ TEST_F(InPlaceEditorTest, AClickOnACellsTypedTextPutsTheCaretWhereClicked)
     EXPECT_LT(m_pCellEditor->cursorPosition(), 3);
     EXPECT_EQ(m_pCellEditor->text(), QStringLiteral("8.5"));
     EXPECT_NE(m_pTable->GetCellEditor(), nullptr);
+}
+
+// Ctrl+R, a data set selected, Ctrl+C, File > New, a click on the first cell, Ctrl+V: the cell
+// editor took a line of the copy, and Enter stored it as the cell's text, the column becoming a
+// text column. The Paste key in the open cell editor pastes the copy's cells from that cell on,
+// as Edit > Paste does, with the copy's numbers exact.
+TEST_F(InPlaceEditorTest, ThePasteKeyInAClickedCellPastesTheDataBrowsersCopy)
+{
+    StartWithFocusOnView();
+    FakeClipboard clipboard;
+    GDataWorld* world = Brain()->GetDataWorld();
+    GDataSet* copied = world->NewEmptyNamedDataSet();
+    ASSERT_NE(copied, nullptr);
+    GColumn* counts = copied->NewColumn("Counts");
+    GColumn* rows = copied->NewColumn("Rows");
+    ASSERT_TRUE(counts != nullptr && rows != nullptr);
+    const std::vector<double> big{1234567890123456.0, 1234567890123457.0};
+    for (int row = 0; row < 2; ++row) {
+        counts->SetValueAt(row, big[static_cast<std::size_t>(row)]);
+        rows->SetValueAt(row, 20.0 * (row + 1));
+    }
+    std::vector<GObjectRef> selection{copied->GetTypeAndID()};
+    ASSERT_EQ(world->Message(GDataMsg::kDataBrowserCopy, &selection), 0);
+
+    OpenFirstCellOfTheNewDocumentsTable();
+    ASSERT_NE(m_pCellEditor, nullptr);
+    const QPointer<Platform::QtLineEditor> editor = m_pCellEditor;
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_pTable->GetCellEditor(), nullptr);
+    EXPECT_TRUE(editor.isNull());
+    ASSERT_EQ(m_pColumn->GetCellCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        double value = 0.0;
+        EXPECT_TRUE(m_pColumn->GetValue(row, &value)) << row;
+        EXPECT_EQ(value, big[static_cast<std::size_t>(row)]) << row;
+    }
+    EXPECT_FALSE(m_pColumn->IsTreatAsText());
+    // The second column of the copy lands in the table's second column.
+    const int second = m_pTable->GetColumnAfter(m_pColumn->GetID());
+    const auto* beside = dynamic_cast<GColumn*>(world->FindDescendantByID(second));
+    ASSERT_NE(beside, nullptr);
+    EXPECT_EQ(beside->GetValueAt(0), 20.0);
+    EXPECT_EQ(beside->GetValueAt(1), 40.0);
 }
