@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GExactNumberText.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GWholeNumberText.h"
@@ -90,14 +90,10 @@ int ShownFigures(std::string_view number)
     return figures;
 }
 
-// The shortest text that reads back as the number, its exponent written as the program writes
-// exponents; nothing when a cell would not hold it as written.
+// The exact text of the number; nothing when a cell would not hold it as written.
 std::optional<std::string> ExactText(double number)
 {
-    std::array<char, 64> buffer{};
-    char* end = std::to_chars(buffer.data(), buffer.data() + 40, number).ptr;
-    end = WidenExponent(buffer.data(), end);
-    std::string text(buffer.data(), end);
+    const std::string text = ExactNumberText(number);
     double back = 0.0;
     if (!ParseCellNumber(text, &back) || back != number)
         return std::nullopt;

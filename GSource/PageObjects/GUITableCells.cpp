@@ -1,11 +1,46 @@
 // GUITable: the text of the selected cells for the clipboard, and Select All's enabling.
 #include <string>
+#include <utility>
 
 #include "GSource/Core/GClipboardText.h"
+#include "GSource/Core/GExactNumberText.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/PageObjects/GUITable.h"
+
+namespace {
+
+// The text with the display decimal point in place of "." and back.
+std::string WithPoint(std::string text, const std::string& from, const std::string& to)
+{
+    if (from == to)
+        return text;
+    const std::size_t at = text.find(from);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// A number cell's text as the copy writes it: the column's full form (twelve figures) when it
+// reads back as the number, else the number's exact text, so that a paste of the copy takes
+// the number itself rather than another.
+std::string CopiedCellText(const GColumn& column, int row, std::string text)
+{
+    double value = 0.0;
+    if (column.IsValidText(row) || !column.GetValue(row, &value))
+        return text;
+    const std::string& point = GetDisplayDecimalPoint();
+    double shown = 0.0;
+    if (ParseCellNumber(WithPoint(text, point, "."), &shown) && shown == value)
+        return text;
+    const std::string exact = ExactNumberText(value);
+    return exact.empty() ? text : WithPoint(exact, ".", point);
+}
+
+}  // namespace
 
 std::string GUITable::GetSelectionText()
 {
@@ -22,7 +57,7 @@ std::string GUITable::GetSelectionText()
             std::string cell;
             if (GColumn* column = ColumnOf(m_Selection.columns[i].columnID);
                 column != nullptr && column->GetValidCellText(row, &cell, true))
-                text += cell;
+                text += CopiedCellText(*column, row, std::move(cell));
             if (i + 1 < m_Selection.columns.size())
                 text += '\t';
         }

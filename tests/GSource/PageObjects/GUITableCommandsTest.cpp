@@ -753,6 +753,23 @@ TEST_F(GUITableCommandsTest, PastingTheDataBrowsersCopyKeepsItsNumbersExactly)
     }
 }
 
+// The table's own copy wrote 1234567890123456 and 1234567890123457 in twelve figures, so that
+// pasting it gave both as 1.23456789012E+015. A number whose twelve figures read back as another
+// is copied exactly; the others keep their usual form.
+TEST_F(GUITableCommandsTest, PastingTheTablesCopyKeepsItsNumbersExactly)
+{
+    const std::vector<double> typed{1234567890123456.0, 1234567890123457.0, 0.1, 2.5};
+    DataWorldBuilder::Fill(m_pP, {typed[0], typed[1], typed[2], typed[3]});
+    Table()->SetSelection(GDataSelection{true, {{m_pP->GetID(), {0}, {3}}}});
+    ASSERT_EQ(Command(GCoreMsg::kEditCopy), 1);
+    EXPECT_EQ(ClipboardText(), "1234567890123456\n1234567890123457\n0.1\n2.5");
+    Table()->SelectCell(m_pQ->GetID(), 0);
+    EXPECT_EQ(Command(GCoreMsg::kEditPaste), 1);
+    ASSERT_EQ(m_pQ->GetCellCount(), 4);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(m_pQ->GetValueAt(row), typed[static_cast<std::size_t>(row)]) << row;
+}
+
 // The fragment's numbers are taken only where the text shows them: a fragment whose numbers
 // the text does not show, or a damaged one, leaves the text's numbers as the text has them.
 TEST_F(GUITableCommandsTest, APastedCopysFragmentIsTakenOnlyWhereTheTextShowsItsNumbers)
