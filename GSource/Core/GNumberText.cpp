@@ -287,18 +287,54 @@ bool ShowsOnlyFiguresHeld(const std::string& fixed, const std::string& shown, do
            shown.find_first_not_of('0', held.size()) == std::string::npos;
 }
 
+// Whether the whole part of a fixed rendering shows no more figures than the shortest text of
+// the value holds: 1e16 would show sixteen zeros no one wrote.
+bool WholePartHeld(const std::string& fixed, double value)
+{
+    return ShownFigures(fixed.substr(0, fixed.find('.'))).size() <= ShortestFigures(value).size();
+}
+
+// The shortest fixed text that reads back as the value, with zeros after it up to the places
+// but no further than kMostDigitsShown figures: 4.82 in sixteen places reads 4.8200000000000000
+// where the double's own expansion would show 4.8200000000000003, and 12.3 reads
+// 12.300000000000000. Only for a value whose whole part the shortest text holds.
+std::string ShortestFixedInPlaces(double value, int places)
+{
+    constexpr int kMostDigitsShown = 17;
+    // Room for 309 digits before the point and the 17 figures of a small value after it.
+    std::string text(400, '\0');
+    text.resize(static_cast<std::size_t>(
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed).ptr -
+        text.data()));
+    const std::size_t point = text.find('.');
+    const int ownPlaces =
+        point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    const int figures = static_cast<int>(ShownFigures(text).size());
+    const int padded = std::min(places, ownPlaces + std::max(kMostDigitsShown - figures, 0));
+    if (padded > ownPlaces) {
+        if (point == std::string::npos)
+            text += '.';
+        text.append(static_cast<std::size_t>(padded - ownPlaces), '0');
+    }
+    return text;
+}
+
 std::string DecimalPlacesWithPoint(double value, int digits)
 {
     const int places = UsablePrecision(digits);
     const std::string fixed = Render(value, std::chars_format::fixed, places);
     // A number keeps the fixed form while a double holds every figure it shows, so that large
     // counts, clock times and sample numbers read as written (10000001, 8628960.12,
-    // 1234567890123456); beyond that, and where the fixed form would show a nonzero number as
-    // zero, the exponent form.
+    // 1234567890123456). Where the places reach past the figures the double holds, the
+    // number shows its shortest text with zeros to the places, never the binary expansion's
+    // noise (4.8200000000000003) nor another form; where the fixed form would show a nonzero
+    // number as zero, or zeros no one wrote before the point (1e20), the exponent form.
     const std::string shown = ShownFigures(fixed);
     const bool showsNonzeroAsZero = shown.empty() && value != 0.0;
     if (!showsNonzeroAsZero && ShowsOnlyFiguresHeld(fixed, shown, value))
         return fixed;
+    if (!showsNonzeroAsZero && WholePartHeld(fixed, value))
+        return ShortestFixedInPlaces(value, places);
     return digits == 0 ? Render(value, std::chars_format::general, kDefaultPrecision)
                        : Render(value, std::chars_format::scientific, places);
 }
