@@ -309,6 +309,10 @@ std::string ShortestFixedInPlaces(double value, int places)
     const std::size_t point = text.find('.');
     const int ownPlaces =
         point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    // A rounding up that carries into a new figure (99999999999999.99 in no places) is the
+    // fixed form's own, with no figure beyond the places.
+    if (ownPlaces > places)
+        return Render(value, std::chars_format::fixed, places);
     const int figures = static_cast<int>(ShownFigures(text).size());
     const int padded = std::min(places, ownPlaces + std::max(kMostDigitsShown - figures, 0));
     if (padded > ownPlaces) {
