@@ -272,19 +272,14 @@ std::string ShortestFigures(double value)
 }
 
 // Whether every figure a fixed form shows is one the double holds: any fifteen; beyond them, no
-// more than the figures of the shortest text that reads back as the value, or exactly those
-// followed by zeros after the point. So 1234567890123456 and 1000000000000.300 keep the fixed
-// form, and 10000000.300000001 (a figure no one wrote) and 100000000000000000000 do not.
-bool ShowsOnlyFiguresHeld(const std::string& fixed, const std::string& shown, double value)
+// more than the figures of the shortest text that reads back as the value. So 1234567890123456
+// keeps the fixed form, and neither 10000000.300000001 (a figure no one wrote) nor
+// 3.1090000000000000 (zeros no one wrote) nor 100000000000000000000 does.
+bool ShowsOnlyFiguresHeld(const std::string& shown, double value)
 {
     if (shown.size() <= kMostFixedFigures)
         return true;
-    const std::string held = ShortestFigures(value);
-    if (shown.size() <= held.size())
-        return true;
-    const std::string wholePart = ShownFigures(fixed.substr(0, fixed.find('.')));
-    return wholePart.size() <= held.size() && shown.compare(0, held.size(), held) == 0 &&
-           shown.find_first_not_of('0', held.size()) == std::string::npos;
+    return shown.size() <= ShortestFigures(value).size();
 }
 
 // Whether the whole part of a fixed rendering shows no more figures than the shortest text of
@@ -294,13 +289,12 @@ bool WholePartHeld(const std::string& fixed, double value)
     return ShownFigures(fixed.substr(0, fixed.find('.'))).size() <= ShortestFigures(value).size();
 }
 
-// The shortest fixed text that reads back as the value, with zeros after it up to the places
-// but no further than kMostDigitsShown figures: 4.82 in sixteen places reads 4.8200000000000000
-// where the double's own expansion would show 4.8200000000000003, and 12.3 reads
-// 12.300000000000000. Only for a value whose whole part the shortest text holds.
+// The shortest fixed text that reads back as the value, where the places reach past the
+// figures the double holds: 4.82 in sixteen places reads 4.82 where the double's own expansion
+// would show 4.8200000000000003, and 3.109 reads 3.109, not 3.1090000000000000. Only for a value
+// whose whole part the shortest text holds.
 std::string ShortestFixedInPlaces(double value, int places)
 {
-    constexpr int kMostDigitsShown = 17;
     // Room for 309 digits before the point and the 17 figures of a small value after it.
     std::string text(400, '\0');
     text.resize(static_cast<std::size_t>(
@@ -313,13 +307,6 @@ std::string ShortestFixedInPlaces(double value, int places)
     // fixed form's own, with no figure beyond the places.
     if (ownPlaces > places)
         return Render(value, std::chars_format::fixed, places);
-    const int figures = static_cast<int>(ShownFigures(text).size());
-    const int padded = std::min(places, ownPlaces + std::max(kMostDigitsShown - figures, 0));
-    if (padded > ownPlaces) {
-        if (point == std::string::npos)
-            text += '.';
-        text.append(static_cast<std::size_t>(padded - ownPlaces), '0');
-    }
     return text;
 }
 
@@ -330,12 +317,12 @@ std::string DecimalPlacesWithPoint(double value, int digits)
     // A number keeps the fixed form while a double holds every figure it shows, so that large
     // counts, clock times and sample numbers read as written (10000001, 8628960.12,
     // 1234567890123456). Where the places reach past the figures the double holds, the
-    // number shows its shortest text with zeros to the places, never the binary expansion's
-    // noise (4.8200000000000003) nor another form; where the fixed form would show a nonzero
+    // number shows its shortest text, never zeros or the binary expansion's noise that no one
+    // wrote (4.8200000000000003) nor another form; where the fixed form would show a nonzero
     // number as zero, or zeros no one wrote before the point (1e20), the exponent form.
     const std::string shown = ShownFigures(fixed);
     const bool showsNonzeroAsZero = shown.empty() && value != 0.0;
-    if (!showsNonzeroAsZero && ShowsOnlyFiguresHeld(fixed, shown, value))
+    if (!showsNonzeroAsZero && ShowsOnlyFiguresHeld(shown, value))
         return fixed;
     if (!showsNonzeroAsZero && WholePartHeld(fixed, value))
         return ShortestFixedInPlaces(value, places);

@@ -76,22 +76,22 @@ TEST(NumberToText, RendersEachFormat)
         {1234567890123457.0, 0, kNumberFormatDecimalPlaces, "1234567890123457"},
         {1700000000000.123, 3, kNumberFormatDecimalPlaces, "1700000000000.123"},
         {1700000000000.456, 3, kNumberFormatDecimalPlaces, "1700000000000.456"},
-        {1000000000000.3, 3, kNumberFormatDecimalPlaces, "1000000000000.300"},
+        {1000000000000.3, 3, kNumberFormatDecimalPlaces, "1000000000000.3"},
         {-12345678901234567.0, 0, kNumberFormatDecimalPlaces, "-12345678901234568"},
-        {10000000.3, 9, kNumberFormatDecimalPlaces, "10000000.300000000"},
+        {10000000.3, 9, kNumberFormatDecimalPlaces, "10000000.3"},
         {12345678901234567890.0, 0, kNumberFormatDecimalPlaces, "1.23457E+019"},
         {1e16, 0, kNumberFormatDecimalPlaces, "1E+016"},
-        // Places beyond what the double holds: its shortest text with zeros up to the places,
-        // seventeen figures at most, never the binary expansion's noise nor the exponent form
+        // Places beyond what the double holds: its shortest text, never zeros no one wrote
+        // (3.1090000000000000), the binary expansion's noise nor the exponent form
         // (4.8200000000000003E+000, 3.15831019342046E+002 for two different numbers).
-        {4.82, 16, kNumberFormatDecimalPlaces, "4.8200000000000000"},
+        {4.82, 16, kNumberFormatDecimalPlaces, "4.82"},
         {3.4530000000000003, 16, kNumberFormatDecimalPlaces, "3.4530000000000003"},
-        {3.109, 16, kNumberFormatDecimalPlaces, "3.1090000000000000"},
-        {12.3, 16, kNumberFormatDecimalPlaces, "12.300000000000000"},
-        {-12.3, 16, kNumberFormatDecimalPlaces, "-12.300000000000000"},
-        {315.83101934204581, 14, kNumberFormatDecimalPlaces, "315.83101934204580"},
-        {315.83101934204592, 14, kNumberFormatDecimalPlaces, "315.83101934204590"},
-        {0.1, 20, kNumberFormatDecimalPlaces, "0.10000000000000000"},
+        {3.109, 16, kNumberFormatDecimalPlaces, "3.109"},
+        {12.3, 16, kNumberFormatDecimalPlaces, "12.3"},
+        {-12.3, 16, kNumberFormatDecimalPlaces, "-12.3"},
+        {315.83101934204581, 14, kNumberFormatDecimalPlaces, "315.8310193420458"},
+        {315.83101934204592, 14, kNumberFormatDecimalPlaces, "315.8310193420459"},
+        {0.1, 20, kNumberFormatDecimalPlaces, "0.1"},
         // Significant figures: trailing zeros restored.
         {0.0, 3, kNumberFormatSignificantFigures, "0"},
         {0.0, 1, kNumberFormatSignificantFigures, "0"},
@@ -172,13 +172,10 @@ bool FixedShowsOnlyHeldFigures(const std::string& fixed, double value)
         if (fixed[at] >= '0' && fixed[at] <= '9')
             shown += fixed[at];
     const std::string held = ShortestCFigures(value);
-    return shown.size() <= held.size() ||
-           (WholeFigures(fixed) <= held.size() && shown.rfind(held, 0) == 0 &&
-            shown.find_first_not_of('0', held.size()) == std::string::npos);
+    return shown.size() <= held.size();
 }
 
-// The fewest figures of %.*e that strtod reads back as the value, laid out by %.*f, then zeros
-// up to the places, seventeen figures at most.
+// The fewest figures of %.*e that strtod reads back as the value, laid out by %.*f.
 std::string ShortestFixedCReference(double value, int places)
 {
     for (int precision = 0;; ++precision) {
@@ -188,13 +185,7 @@ std::string ShortestFixedCReference(double value, int places)
             continue;
         const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
         const int ownPlaces = std::max(precision - exponent, 0);
-        std::string text = CReference("%.*f", ownPlaces, value);
-        const int figures = precision + 1 + std::max(exponent - precision, 0);
-        const int padded = std::min(places, ownPlaces + std::max(17 - figures, 0));
-        if (padded > ownPlaces && ownPlaces == 0)
-            text += '.';
-        text.append(static_cast<std::size_t>(std::max(padded - ownPlaces, 0)), '0');
-        return text;
+        return CReference("%.*f", std::min(ownPlaces, places), value);
     }
 }
 
@@ -219,8 +210,8 @@ TEST(NumberToText, MatchesTheCConversionsOverManyMagnitudes)
                                 [](char c) { return c >= '0' && c <= '9'; });
         const bool held =
             figures >= 1 && (figures <= 15 || FixedShowsOnlyHeldFigures(fixed, value));
-        // Places beyond the figures held show the shortest text with zeros, where its whole
-        // part holds the fixed form's.
+        // Places beyond the figures held show the shortest text, where its whole part holds
+        // the fixed form's.
         const bool wholeHeld =
             figures >= 1 && WholeFigures(fixed) <= ShortestCFigures(value).size();
         const std::string expected =
@@ -341,9 +332,9 @@ TEST(NumberToText, AbsurdPrecisionsStayBounded)
 {
     EXPECT_EQ(NumberToText(1.5, -3, kNumberFormatDecimalPlaces), "1.500000");
     EXPECT_EQ(NumberToText(2.0, -1, kNumberFormatSignificantFigures), "2");
-    const std::string huge = NumberToText(1.0, INT_MAX, kNumberFormatDecimalPlaces);
-    EXPECT_EQ(huge.substr(0, 4), "1.00");
-    EXPECT_LT(huge.size(), 2000u);
+    // Places past every figure a double holds show the number's shortest text.
+    EXPECT_EQ(NumberToText(1.0, INT_MAX, kNumberFormatDecimalPlaces), "1");
+    EXPECT_EQ(NumberToText(-0.25, INT_MAX, kNumberFormatDecimalPlaces), "-0.25");
 }
 
 TEST(NumberFormatFromFlag, DecimalPlacesOrFigures)
