@@ -272,19 +272,42 @@ std::string ShortestFigures(double value)
 }
 
 // Whether every figure a fixed form shows is one the double holds: any fifteen; beyond them, no
-// more than the figures of the shortest text that reads back as the value, or exactly those
-// followed by zeros after the point. So 1234567890123456 and 1000000000000.300 keep the fixed
-// form, and 10000000.300000001 (a figure no one wrote) and 100000000000000000000 do not.
-bool ShowsOnlyFiguresHeld(const std::string& fixed, const std::string& shown, double value)
+// more than the figures of the shortest text that reads back as the value. So 1234567890123456
+// keeps the fixed form, and neither 10000000.300000001 (a figure no one wrote) nor
+// 3.1090000000000000 (zeros no one wrote) nor 100000000000000000000 does.
+bool ShowsOnlyFiguresHeld(const std::string& shown, double value)
 {
     if (shown.size() <= kMostFixedFigures)
         return true;
-    const std::string held = ShortestFigures(value);
-    if (shown.size() <= held.size())
-        return true;
-    const std::string wholePart = ShownFigures(fixed.substr(0, fixed.find('.')));
-    return wholePart.size() <= held.size() && shown.compare(0, held.size(), held) == 0 &&
-           shown.find_first_not_of('0', held.size()) == std::string::npos;
+    return shown.size() <= ShortestFigures(value).size();
+}
+
+// Whether the whole part of a fixed rendering shows no more figures than the shortest text of
+// the value holds: 1e16 would show sixteen zeros no one wrote.
+bool WholePartHeld(const std::string& fixed, double value)
+{
+    return ShownFigures(fixed.substr(0, fixed.find('.'))).size() <= ShortestFigures(value).size();
+}
+
+// The shortest fixed text that reads back as the value, where the places reach past the
+// figures the double holds: 4.82 in sixteen places reads 4.82 where the double's own expansion
+// would show 4.8200000000000003, and 3.109 reads 3.109, not 3.1090000000000000. Only for a value
+// whose whole part the shortest text holds.
+std::string ShortestFixedInPlaces(double value, int places)
+{
+    // Room for 309 digits before the point and the 17 figures of a small value after it.
+    std::string text(400, '\0');
+    text.resize(static_cast<std::size_t>(
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed).ptr -
+        text.data()));
+    const std::size_t point = text.find('.');
+    const int ownPlaces =
+        point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    // A rounding up that carries into a new figure (99999999999999.99 in no places) is the
+    // fixed form's own, with no figure beyond the places.
+    if (ownPlaces > places)
+        return Render(value, std::chars_format::fixed, places);
+    return text;
 }
 
 std::string DecimalPlacesWithPoint(double value, int digits)
@@ -293,12 +316,16 @@ std::string DecimalPlacesWithPoint(double value, int digits)
     const std::string fixed = Render(value, std::chars_format::fixed, places);
     // A number keeps the fixed form while a double holds every figure it shows, so that large
     // counts, clock times and sample numbers read as written (10000001, 8628960.12,
-    // 1234567890123456); beyond that, and where the fixed form would show a nonzero number as
-    // zero, the exponent form.
+    // 1234567890123456). Where the places reach past the figures the double holds, the
+    // number shows its shortest text, never zeros or the binary expansion's noise that no one
+    // wrote (4.8200000000000003) nor another form; where the fixed form would show a nonzero
+    // number as zero, or zeros no one wrote before the point (1e20), the exponent form.
     const std::string shown = ShownFigures(fixed);
     const bool showsNonzeroAsZero = shown.empty() && value != 0.0;
-    if (!showsNonzeroAsZero && ShowsOnlyFiguresHeld(fixed, shown, value))
+    if (!showsNonzeroAsZero && ShowsOnlyFiguresHeld(shown, value))
         return fixed;
+    if (!showsNonzeroAsZero && WholePartHeld(fixed, value))
+        return ShortestFixedInPlaces(value, places);
     return digits == 0 ? Render(value, std::chars_format::general, kDefaultPrecision)
                        : Render(value, std::chars_format::scientific, places);
 }

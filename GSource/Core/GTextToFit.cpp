@@ -68,10 +68,12 @@ std::vector<Rendering> ShorterRenderings(double value, const std::string& own)
     const auto add = [&](std::string text) {
         const int place = LastDigitPlace(text);
         const bool sameForm = IsExponentForm(text) == ownExponent;
-        // A value that its own text shows as non-zero must not read as zero.
+        // A value that its own text shows as non-zero must not read as zero; and a narrower
+        // room never shows a figure that the own text, at full width, does not (1205 where
+        // the own text reads 1.20E+003).
         if ((!ownShowsNonZero || ShowsNonZeroDigit(text)) &&
-            WrittenSignificantFigures(text) >= leastFigures)
-            renderings.push_back({std::move(text), std::max(place, ownPlace), sameForm});
+            WrittenSignificantFigures(text) >= leastFigures && place >= ownPlace)
+            renderings.push_back({std::move(text), place, sameForm});
         return place > ownPlace;
     };
     for (int places = 0; places <= kMostDecimalPlaces; ++places)

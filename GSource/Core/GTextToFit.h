@@ -9,11 +9,11 @@
 // The width a text takes when drawn, in the same units as the room it must fit.
 using GTextWidth = std::function<int(const std::string&)>;
 
-// The value's display text in the given digits and format (NumberToText) when it fits the room.
-// Otherwise the rendering of the value with fewer decimal places or fewer significant figures,
-// in fixed or exponent form, that fits and shows the most of the value: the finest last digit
-// (none counts finer than the own text's), then the own text's form (fixed or exponent), then
-// the shortest text. A rendering that shows no non-zero digit of a value whose own text shows
+// The value's display text in the given digits and format (NumberToText) when it fits the
+// room. Otherwise the rendering of the value with fewer decimal places or fewer
+// significant figures, in fixed or exponent form, that fits and shows the most of the value: the
+// finest last digit (never finer than the own text's: a narrower room shows no figure the full
+// width does not), then the own text's form (fixed or exponent), then the shortest text. A rendering that shows no non-zero digit of a value whose own text shows
 // one is never chosen: it would read as zero; nor one of fewer than 3 significant figures (or
 // the own text's, when fewer): it would read alike for different values. When no rendering fits, the text of
 // kNumberDoesNotFit, a mark that is no number. A value that is not finite gives its own (empty)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -75,11 +76,22 @@ TEST(NumberToText, RendersEachFormat)
         {1234567890123457.0, 0, kNumberFormatDecimalPlaces, "1234567890123457"},
         {1700000000000.123, 3, kNumberFormatDecimalPlaces, "1700000000000.123"},
         {1700000000000.456, 3, kNumberFormatDecimalPlaces, "1700000000000.456"},
-        {1000000000000.3, 3, kNumberFormatDecimalPlaces, "1000000000000.300"},
+        {1000000000000.3, 3, kNumberFormatDecimalPlaces, "1000000000000.3"},
         {-12345678901234567.0, 0, kNumberFormatDecimalPlaces, "-12345678901234568"},
-        {10000000.3, 9, kNumberFormatDecimalPlaces, "1.000000030E+007"},
+        {10000000.3, 9, kNumberFormatDecimalPlaces, "10000000.3"},
         {12345678901234567890.0, 0, kNumberFormatDecimalPlaces, "1.23457E+019"},
         {1e16, 0, kNumberFormatDecimalPlaces, "1E+016"},
+        // Places beyond what the double holds: its shortest text, never zeros no one wrote
+        // (3.1090000000000000), the binary expansion's noise nor the exponent form
+        // (4.8200000000000003E+000, 3.15831019342046E+002 for two different numbers).
+        {4.82, 16, kNumberFormatDecimalPlaces, "4.82"},
+        {3.4530000000000003, 16, kNumberFormatDecimalPlaces, "3.4530000000000003"},
+        {3.109, 16, kNumberFormatDecimalPlaces, "3.109"},
+        {12.3, 16, kNumberFormatDecimalPlaces, "12.3"},
+        {-12.3, 16, kNumberFormatDecimalPlaces, "-12.3"},
+        {315.83101934204581, 14, kNumberFormatDecimalPlaces, "315.8310193420458"},
+        {315.83101934204592, 14, kNumberFormatDecimalPlaces, "315.8310193420459"},
+        {0.1, 20, kNumberFormatDecimalPlaces, "0.1"},
         // Significant figures: trailing zeros restored.
         {0.0, 3, kNumberFormatSignificantFigures, "0"},
         {0.0, 1, kNumberFormatSignificantFigures, "0"},
@@ -143,6 +155,14 @@ std::string ShortestCFigures(double value)
     }
 }
 
+// The figures of a fixed rendering before its point, from its first digit other than 0.
+std::size_t WholeFigures(const std::string& fixed)
+{
+    const std::size_t point = fixed.find('.');
+    const std::size_t first = fixed.find_first_of("123456789");
+    return first < point ? std::min(point, fixed.size()) - first : 0;
+}
+
 // Whether the figures of a fixed rendering beyond fifteen are figures the double holds: no
 // more than its shortest figures, or those followed by zeros after the point.
 bool FixedShowsOnlyHeldFigures(const std::string& fixed, double value)
@@ -152,12 +172,21 @@ bool FixedShowsOnlyHeldFigures(const std::string& fixed, double value)
         if (fixed[at] >= '0' && fixed[at] <= '9')
             shown += fixed[at];
     const std::string held = ShortestCFigures(value);
-    const std::size_t point = fixed.find('.');
-    const std::size_t first = fixed.find_first_of("123456789");
-    const std::size_t wholeFigures = first < point ? std::min(point, fixed.size()) - first : 0;
-    return shown.size() <= held.size() ||
-           (wholeFigures <= held.size() && shown.rfind(held, 0) == 0 &&
-            shown.find_first_not_of('0', held.size()) == std::string::npos);
+    return shown.size() <= held.size();
+}
+
+// The fewest figures of %.*e that strtod reads back as the value, laid out by %.*f.
+std::string ShortestFixedCReference(double value, int places)
+{
+    for (int precision = 0;; ++precision) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*e", precision, value);
+        if (std::strtod(buffer, nullptr) != value)
+            continue;
+        const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+        const int ownPlaces = std::max(precision - exponent, 0);
+        return CReference("%.*f", std::min(ownPlaces, places), value);
+    }
 }
 
 TEST(NumberToText, MatchesTheCConversionsOverManyMagnitudes)
@@ -179,10 +208,15 @@ TEST(NumberToText, MatchesTheCConversionsOverManyMagnitudes)
                 ? 0
                 : std::count_if(fixed.begin() + static_cast<std::ptrdiff_t>(first), fixed.end(),
                                 [](char c) { return c >= '0' && c <= '9'; });
-        const bool held = figures >= 1 && (figures <= 15 || FixedShowsOnlyHeldFigures(fixed, value));
-        EXPECT_EQ(NumberToText(value, places, kNumberFormatDecimalPlaces),
-                  held ? fixed : scientific)
-            << value;
+        const bool held =
+            figures >= 1 && (figures <= 15 || FixedShowsOnlyHeldFigures(fixed, value));
+        // Places beyond the figures held show the shortest text, where its whole part holds
+        // the fixed form's.
+        const bool wholeHeld =
+            figures >= 1 && WholeFigures(fixed) <= ShortestCFigures(value).size();
+        const std::string expected =
+            held ? fixed : (wholeHeld ? ShortestFixedCReference(value, places) : scientific);
+        EXPECT_EQ(NumberToText(value, places, kNumberFormatDecimalPlaces), expected) << value;
     }
 }
 
@@ -298,9 +332,9 @@ TEST(NumberToText, AbsurdPrecisionsStayBounded)
 {
     EXPECT_EQ(NumberToText(1.5, -3, kNumberFormatDecimalPlaces), "1.500000");
     EXPECT_EQ(NumberToText(2.0, -1, kNumberFormatSignificantFigures), "2");
-    const std::string huge = NumberToText(1.0, INT_MAX, kNumberFormatDecimalPlaces);
-    EXPECT_EQ(huge.substr(0, 4), "1.00");
-    EXPECT_LT(huge.size(), 2000u);
+    // Places past every figure a double holds show the number's shortest text.
+    EXPECT_EQ(NumberToText(1.0, INT_MAX, kNumberFormatDecimalPlaces), "1");
+    EXPECT_EQ(NumberToText(-0.25, INT_MAX, kNumberFormatDecimalPlaces), "-0.25");
 }
 
 TEST(NumberFormatFromFlag, DecimalPlacesOrFigures)

@@ -92,8 +92,14 @@ TEST(NumberTextToFit, KeepsTheOwnTextWhenItFitsElseShowsAsMuchOfTheValueAsFits)
         {1700000000000.123, 16, kNumberFormatSignificantFigures, 6, mark.c_str()},
         {37.7, 3, kNumberFormatSignificantFigures, 2, mark.c_str()},
         {8.5, 3, kNumberFormatSignificantFigures, 1, mark.c_str()},
-        // A shorter fixed form shows as much as the own exponent form and more readably.
-        {123456.789, 3, kNumberFormatSignificantFigures, 8, "123457"},
+        // A narrower room never shows a figure that the own text does not: 123457 and 1205
+        // where the own texts read 1.23E+005 and 1.20E+003, 1234567890123456 where it reads
+        // 1.23456789012E+015.
+        {123456.789, 3, kNumberFormatSignificantFigures, 8, mark.c_str()},
+        {1205.0, 3, kNumberFormatSignificantFigures, 9, "1.20E+003"},
+        {1205.0, 3, kNumberFormatSignificantFigures, 8, mark.c_str()},
+        {1205.0, 3, kNumberFormatSignificantFigures, 4, mark.c_str()},
+        {1234567890123456.0, 0, kNumberFormatGeneral, 16, "1.234567890E+015"},
         {12345678.9, 2, kNumberFormatDecimalPlaces, 8, "12345679"},
         {12345678.9, 2, kNumberFormatDecimalPlaces, 7, mark.c_str()},
         // A nonzero number whose places would show only zeros is shown in exponent form, which

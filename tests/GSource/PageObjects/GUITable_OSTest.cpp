@@ -1058,9 +1058,11 @@ TEST_F(GUITableWindowTest, NoNumberIsShownCutOnTheScreenOrOnPaper)
     std::vector<std::string> texts;
     for (const RecordedCall& call : CellTextCalls(screen))
         texts.push_back(call.text);
-    // Fewer than three figures would show 0.000123 and 0.000149 alike: the mark instead.
-    EXPECT_EQ(texts, (std::vector<std::string>{"123457", "1.0000", mark, mark, "-98765", mark,
-                                               "123457", "1.00", mark, mark, "-98765", mark}));
+    // Fewer than three figures would show 0.000123 and 0.000149 alike: the mark instead. Nor
+    // does a narrow cell show more figures than its column shows at full width: 1.23E+005 never
+    // reads 123457 where it does not fit.
+    EXPECT_EQ(texts, (std::vector<std::string>{"123457", "1.0000", mark, mark, "-98765", mark, mark,
+                                               "1.00", mark, mark, mark, mark}));
 
     // On paper, in the printed table's own font.
     FakePrinter printer(FakePrinter::LetterMetrics(100));
@@ -1102,8 +1104,8 @@ TEST_F(GUITableWindowTest, APrintedColumnCutByTheTablesEdgeShowsNoNumberCut)
 TEST_F(GUITableWindowTest, ANumberOnePixelNarrowerThanItsCellIsShown)
 {
     GColumn* pressure = m_Build.Column(m_pSet, "Pressure", {101325.0, 337750.0});
-    pressure->SetPrecision(3);
-    pressure->SetPrecisionDecimal(false);
+    pressure->SetPrecision(0);
+    pressure->SetPrecisionDecimal(true);
     pressure->ClearCachedTexts();
     Table()->SetColumns({A(), pressure->GetID(), B()}, true);
     Table()->SetBounds(GDoubleRect(0.5, 0.5, 5.5, 7.5));
