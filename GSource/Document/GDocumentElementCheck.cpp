@@ -285,8 +285,14 @@ void GDocumentElementCheck::NoteHistogramBins(int tag, const std::string& value,
                                                          : GDataPipeFitter::kHistogram});
     }
     if (tag == kCalcExpression && !m_Open.empty() && m_Open.back().tag == kCalcColumnSource &&
-        m_Open.back().hasID)
-        m_SourceBins[m_nCalcSourceID] = BinArguments{line, HistogramBinsReadWhole(value)};
+        m_Open.back().hasID) {
+        // A page copy writes a source more than once, and a paste reads one copy or another:
+        // the first copy whose bins do not read is the damage, whatever the others hold.
+        const BinArguments read{line, HistogramBinsReadWhole(value)};
+        const auto [held, added] = m_SourceBins.emplace(m_nCalcSourceID, read);
+        if (!added && held->second.whole && !read.whole)
+            held->second = read;
+    }
 }
 
 bool GDocumentElementCheck::IsBinSizeNoHistogramWrites(int tag, const std::string& value) const
