@@ -295,6 +295,23 @@ void GDocumentElementCheck::NoteHistogramBins(int tag, const std::string& value,
     }
 }
 
+void GDocumentElementCheck::NoteGraphSourceExpression(GFileIO& reader, int tag,
+                                                      const std::string& value, int line)
+{
+    if (tag != kCalcExpression || m_Open.empty() || m_Open.back().tag != kCalcColumnSource ||
+        !m_Open.back().hasID || m_Open.back().sourceCopy < 0)
+        return;
+    const int32_t kind =
+        m_SourceCopies[static_cast<std::size_t>(m_Open.back().sourceCopy)].fitterKind;
+    if (kind != GDataPipeFitter::kHistogram && kind != GDataPipeFitter::kFFT)
+        return;
+    // Which copy is damaged cannot be told: the text is damaged from the first on.
+    const auto [first, added] =
+        m_GraphSourceExpressions.emplace(m_nCalcSourceID, FirstExpression{line, value});
+    if (!added && first->second.text != value)
+        reader.ReportDamage(first->second.line);
+}
+
 bool GDocumentElementCheck::IsBinSizeNoHistogramWrites(int tag, const std::string& value) const
 {
     if (tag != kGraphPlotHistogramBinSize || m_Open.empty() ||
@@ -358,6 +375,7 @@ void GDocumentElementCheck::CheckLeaf(GFileIO& reader, int tag, int line)
         // count with no cells before it is damage itself.
         reader.ReportDamage(m_CellLines.line != 0 ? m_CellLines.line : line);
     NoteHistogramBins(tag, value, line);
+    NoteGraphSourceExpression(reader, tag, value, line);
     NoteSourceSetting(tag, value, line);
 }
 

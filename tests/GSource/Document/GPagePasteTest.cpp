@@ -940,9 +940,10 @@ TEST_F(GPagePasteTest, OutsideCellLinesPasteAsTheirLinesRead)
 }
 
 // A page copy holds each histogram's expression more than once (with what the graph owns and
-// with what it uses). A byte changed in any of them, so that the bin size no longer reads, is
-// damage at that expression's line, pasted where it was copied or elsewhere: the pasted
-// histogram must never count with bins of another's making (the newest histogram's start).
+// with what it uses). A byte changed in any of them, so that the bin size no longer reads or the
+// expression makes no function, is damage from the first copy's line, pasted where it was copied
+// or elsewhere: the pasted histogram must never count with bins of another's making (the newest
+// histogram's start).
 TEST_F(GPagePasteTest, AHistogramExpressionDamagedInAnyCopyIsRefusedAtItsLine)
 {
     GDataSet* run = m_Build.Set("Run 1");
@@ -959,17 +960,26 @@ TEST_F(GPagePasteTest, AHistogramExpressionDamagedInAnyCopyIsRefusedAtItsLine)
     const std::string whole = CopyAll();
     Page()->SelectAllObjects(false);
 
+    // Which copy a byte changed in cannot be told: the fragment is damaged from the first copy.
     const std::string expression = "histogram(0.25, ";
+    const int firstCopyLine = LineOf(whole, expression);
     std::vector<DamagedCase> cases;
     for (std::size_t at = whole.find(expression); at != std::string::npos;
          at = whole.find(expression, at + 1)) {
+        const int line = LineOf(whole, expression, at);
         std::string text = whole;
         text.replace(at + std::string("histogram(0.").size(), 1, "\xb6");
-        cases.push_back({"the bin size of the expression on line " +
-                             std::to_string(LineOf(whole, expression, at)),
-                         text, LineOf(whole, expression, at)});
+        cases.push_back({"the bin size of the expression on line " + std::to_string(line), text,
+                         firstCopyLine});
+        // Bins that read, in an expression that makes no function: its graph would make one.
+        const std::size_t close = whole.find("\")", at);
+        ASSERT_NE(close, std::string::npos);
+        text = whole;
+        text.replace(close + 1, 1, "(");
+        cases.push_back({"the closing bracket of the expression on line " + std::to_string(line),
+                         text, firstCopyLine});
     }
-    ASSERT_GE(cases.size(), 2u);
+    ASSERT_GE(cases.size(), 4u);
     for (const char* into : {"first document", "second document"}) {
         SCOPED_TRACE(into);
         document->SetFileIDString(into);
