@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Graphs/GHistogramGraphOptions.h"
 #include "GSource/Graphs/GUIGraphFFT.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
 #include "tests/support/FFTGraphFixture.h"
@@ -205,5 +207,48 @@ TEST_F(GGraphDataSetCopyTest, ASecondRunsColumnDroppedOnAHistogramIsNamedAsReope
     EXPECT_TRUE(m_Fakes.m_Boxes.ShownTexts().empty());
     EXPECT_EQ(ColumnNamesOfGraphSet(CurrentWorld()->GetDataSet(reopened->GetOutputDataSetID())),
               names);
+    EXPECT_EQ(DataSetNamesOfWorld(CurrentWorld()), setNames);
+}
+
+// A duplicated histogram keeps its title; given other columns on its options sheet, it makes a
+// fresh data set named after that title: numbered when it is made, as another set has the name,
+// so no two sets share a name and a save and an open rename none.
+TEST_F(GGraphDataSetCopyTest, ASetMadeAfreshByADuplicatedHistogramIsNamedAsReopeningNamesIt)
+{
+    GDataSet* run = m_Build.Set("Run 1");
+    GColumn* height = m_Build.Column(run, "Height", {1.0, 3.5, 2.0, 7.25});
+    GUIGraphHistogram* graph = NewGraph();
+    ASSERT_NE(graph, nullptr);
+    DeliverPosted();
+    GColumn* width = m_Build.Column(m_Build.Set("Run 2"), "Width", {2.0, 2.5, 6.0});
+    GPage* page = Brain()->GetCurrentPage();
+    page->SelectAllObjects(false);
+    graph->SetSelected(true);
+    page->Message(GCoreMsg::kEditDuplicate, nullptr);
+    DeliverPosted();
+    std::vector<GUIGraphHistogram*> graphs;
+    for (GUIObject* object : page->GetObjects()) {
+        if (object->GetType() == GObjectTypeCode::kPageGraphHistogram)
+            graphs.push_back(dynamic_cast<GUIGraphHistogram*>(object));
+    }
+    ASSERT_EQ(graphs.size(), 2u);
+    ASSERT_EQ(graphs[1]->GetTitle(), graphs[0]->GetTitle());
+
+    page->SelectAllObjects(false);
+    graphs[1]->SetSelected(true);
+    const std::vector<int32_t> columns = {height->GetID(), width->GetID()};
+    m_Dialogs.m_EditHistogramOptions = [columns](GHistogramGraphOptions& options) {
+        options.counts.columnsSet = true;
+        options.counts.columns = columns;
+    };
+    SendMessageToBrain(GGraphMsg::kOnGraphHistogramOptions, nullptr);
+    DeliverPosted();
+    ASSERT_EQ(graphs[1]->GetColumnCount(), 2);
+    const std::vector<std::string> setNames = DataSetNamesOfWorld(CurrentWorld());
+    const std::set<std::string> distinct(setNames.begin(), setNames.end());
+    EXPECT_EQ(distinct.size(), setNames.size()) << ::testing::PrintToString(setNames);
+
+    SaveAndReopen();
+    EXPECT_TRUE(m_Fakes.m_Boxes.ShownTexts().empty());
     EXPECT_EQ(DataSetNamesOfWorld(CurrentWorld()), setNames);
 }
