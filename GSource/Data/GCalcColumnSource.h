@@ -158,9 +158,9 @@ public:
     // a histogram's or FFT's, whose placeholders name no column); relabels their outputs.
     void OnInputNameChanged(int id);
     // Whether the expression makes an engine function, compiles by the column dialog's check
-    // and names the columns the pipes read, each at its place (always true for a histogram's
-    // or FFT's source). A source read from a document or a fragment that does not is damage:
-    // it would compute other columns than the expression shown, or nothing.
+    // and names the columns the pipes read, each at its place (a histogram's or FFT's source
+    // need only make its function). A source read from a document or a fragment that does not
+    // is damage: it would compute other columns than the expression shown, or nothing.
     bool AgreesWithItsExpression() const;
     // The first of the sources that is a calculated-column source not agreeing with its
     // expression; 0 when none.

@@ -92,9 +92,11 @@ std::optional<std::vector<std::string>> GCalcColumnSource::NamesThatAgree() cons
 
 bool GCalcColumnSource::AgreesWithItsExpression() const
 {
-    // A histogram's or an FFT's source reads the columns its graph gives it, not those named.
+    // A histogram's or an FFT's source reads the columns its graph gives it, not those named;
+    // but its expression must make the function it computes with, or its graph would put one of
+    // its own making in its place.
     if (GetFilterMode() != kWholePipes)
-        return true;
+        return m_nFunctionID != 0;
     // The expression must make an engine function whose result fills columns.
     if (m_nFunctionID == 0 || m_nOutputsPerPipe <= 0)
         return false;

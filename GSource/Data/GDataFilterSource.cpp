@@ -14,6 +14,7 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GDataWorld.h"
 
 namespace {
 
@@ -244,7 +245,10 @@ void GDataFilterSource::SetUpOutputDataSet(const std::string* name)
     if (m_nOutputDataSetID < 0)
         m_nOutputDataSetID = 0;
     if (m_nOutputDataSetID != 0 && name != nullptr && !name->empty()) {
-        std::string newName = *name;
+        // Named after its graph unless another set has that name already (a pasted graph keeps
+        // its title): reading a document would number the second of two alike-named sets.
+        auto* world = dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld));
+        std::string newName = world != nullptr ? world->MakeUniqueDataSetName(*name) : *name;
         SendMessageToObjectRef(GObjectTypeCode::kDataSet, m_nOutputDataSetID,
                                GDataMsg::kChangeDataSetName, &newName);
     }

@@ -1,7 +1,9 @@
 // GDataWorld: the clipboard fragments of data sets, columns and function models. A fragment is
 // a piece of the document stream: the FileIDString, the data sets (and a nameless set holding
 // copies of loose hand-made objects), the end marker, then the calculated-column sources the
-// written sets need. Copy, Duplicate and the template of New Data Set all go through it.
+// written sets need. The bins, counts and spectra of histogram and FFT graphs travel as their
+// values: their source reads what its graph gives it from other sets, which the copy does not
+// hold. Copy, Duplicate and the template of New Data Set all go through it.
 #include <algorithm>
 #include <memory>
 #include <new>
@@ -39,6 +41,7 @@
 #include "GSource/Data/GDataCommandRollback.h"
 #include "GSource/Data/GDataFragmentDocument.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataSourceInfo.h"
 #include "GSource/Data/GDataWorld.h"
 #include "Resources/StringIDs.h"
 
@@ -132,6 +135,75 @@ bool ShareADataSet(const GCalcColumnSource& a, const GCalcColumnSource& b)
     });
 }
 
+// Whether the set's columns are filled by a source that reads columns of other sets, given to
+// it by the histogram or FFT graph that owns it: the copy cannot carry what those columns are
+// computed from, so it carries what they hold.
+bool TravelsAsItsValues(GDataSet& set)
+{
+    if (set.IsHistogram() || set.IsFFT())
+        return true;
+    return std::any_of(set.GetChildren().begin(), set.GetChildren().end(), [](GStdObject* child) {
+        const auto* object = dynamic_cast<const GData*>(child);
+        const auto* source = object != nullptr && object->HasDataSource()
+                                 ? dynamic_cast<const GCalcColumnSource*>(
+                                       GetSourceObjectPtr(object->GetDataSourceID()))
+                                 : nullptr;
+        return source != nullptr && source->GetFilterMode() != GDataFilterSource::kWholePipes;
+    });
+}
+
+// While it lives, the set reads as a data set of plain columns holding its values: neither a
+// histogram nor an FFT set, its objects filled by no source, open to typing and listened to by
+// nothing of the document copied from. The set is itself again afterwards.
+class AsPlainValues {
+public:
+    explicit AsPlainValues(GDataSet& set)
+        : m_Set(set), m_bHistogram(set.IsHistogram()), m_bFFT(set.IsFFT())
+    {
+        for (GStdObject* child : set.GetChildren()) {
+            auto* object = dynamic_cast<GData*>(child);
+            if (object == nullptr)
+                continue;
+            auto* column = dynamic_cast<GColumn*>(object);
+            m_Kept.push_back({object, object->GetDataSourceInfo(), object->GetListeners(),
+                              column != nullptr && column->IsProtected()});
+        }
+        set.SetHistogram(false);
+        set.SetFFT(false);
+        for (const Kept& kept : m_Kept) {
+            kept.object->SetDataSourceInfo(GDataSourceInfo{});
+            kept.object->SetListeners({});
+            if (auto* column = dynamic_cast<GColumn*>(kept.object))
+                column->SetProtected(false);
+        }
+    }
+    ~AsPlainValues()
+    {
+        m_Set.SetHistogram(m_bHistogram);
+        m_Set.SetFFT(m_bFFT);
+        for (const Kept& kept : m_Kept) {
+            kept.object->SetDataSourceInfo(kept.source);
+            kept.object->SetListeners(kept.listeners);
+            if (auto* column = dynamic_cast<GColumn*>(kept.object))
+                column->SetProtected(kept.isProtected);
+        }
+    }
+    AsPlainValues(const AsPlainValues&) = delete;
+    AsPlainValues& operator=(const AsPlainValues&) = delete;
+
+private:
+    struct Kept {
+        GData* object;
+        GDataSourceInfo source;
+        GIDList listeners;
+        bool isProtected;
+    };
+    GDataSet& m_Set;
+    bool m_bHistogram;
+    bool m_bFFT;
+    std::vector<Kept> m_Kept;
+};
+
 }  // namespace
 
 std::vector<int> GDataWorld::GetLooseObjectIDs(const std::vector<GObjectRef>& selection)
@@ -163,9 +235,18 @@ int32_t GDataWorld::WriteSelectionToXMBL(const std::vector<GObjectRef>& selectio
 
     const std::vector<int> sets = SelectedDataSetIDs(selection);
     const std::vector<int> loose = GetLooseObjectIDs(selection);
+    std::vector<int> setsWithSources;
     for (int id : sets) {
-        if (GDataSet* set = GetDataSet(id))
+        GDataSet* set = GetDataSet(id);
+        if (set == nullptr)
+            continue;
+        if (TravelsAsItsValues(*set)) {
+            const AsPlainValues plain(*set);
             set->WriteToXMBL(stream);
+        } else {
+            set->WriteToXMBL(stream);
+            setsWithSources.push_back(id);
+        }
     }
     if (!loose.empty()) {
         try {
@@ -185,7 +266,7 @@ int32_t GDataWorld::WriteSelectionToXMBL(const std::vector<GObjectRef>& selectio
     WriteEndMarker(stream);
 
     std::vector<int> sourceIDs;
-    for (int id : sets) {
+    for (int id : setsWithSources) {
         const GDataSet* set = GetDataSet(id);
         if (set == nullptr)
             continue;
@@ -199,7 +280,7 @@ int32_t GDataWorld::WriteSelectionToXMBL(const std::vector<GObjectRef>& selectio
     // its expression naming what those read.
     for (int id : RemoveDuplicateInts(sourceIDs)) {
         if (auto* source = dynamic_cast<GCalcColumnSource*>(GetSourceObjectPtr(id)))
-            source->WriteSidesToXMBL(stream, sets);
+            source->WriteSidesToXMBL(stream, setsWithSources);
     }
     *out = stream.str();
     return result;

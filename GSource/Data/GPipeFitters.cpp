@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GNumberedNameChooser.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
@@ -12,6 +13,7 @@
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataPipe.h"
+#include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GFFTColumnPipeFitter.h"
 #include "GSource/Data/GHistogramColumnPipeFitter.h"
 #include "GSource/Math/GHistogramBins.h"
@@ -26,10 +28,29 @@ GColumn* ColumnAt(const std::vector<int>& ids, std::size_t index)
     return index < ids.size() ? dynamic_cast<GColumn*>(GetDataObjectPtr(ids[index])) : nullptr;
 }
 
+// The name for the column in its data set: the wanted one unless an object before it there has
+// it, then the first free numbered form (or the numbered form it has already), as reading the set
+// gives it. Two inputs of one short name ("Height" of two runs) thus make "Bin - Hei" and
+// "Bin - Hei 2" at once, and reopening renames neither.
+std::string NameFreeInItsSet(GColumn* column, const std::string& wanted)
+{
+    auto* set = dynamic_cast<GDataSet*>(column->GetParent());
+    if (set == nullptr)
+        return wanted;
+    const GData* holder = set->FindDataObjectByName(wanted);
+    if (holder == nullptr || holder == column)
+        return wanted;
+    const std::string current = column->GetName();
+    if (GNumberedNameChooser::IsNumberedFormOf(current, wanted) &&
+        set->FindDataObjectByName(current) == column)
+        return current;
+    return set->MakeUniqueDataObjectName(wanted);
+}
+
 void Label(GColumn* column, const std::string& name, const std::string& shortName,
            const std::string& units)
 {
-    column->SetName(name, false);
+    column->SetName(NameFreeInItsSet(column, name), false);
     column->SetShortName(shortName);
     column->SetUnits(units);
 }

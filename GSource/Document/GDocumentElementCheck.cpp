@@ -285,8 +285,31 @@ void GDocumentElementCheck::NoteHistogramBins(int tag, const std::string& value,
                                                          : GDataPipeFitter::kHistogram});
     }
     if (tag == kCalcExpression && !m_Open.empty() && m_Open.back().tag == kCalcColumnSource &&
-        m_Open.back().hasID)
-        m_SourceBins[m_nCalcSourceID] = BinArguments{line, HistogramBinsReadWhole(value)};
+        m_Open.back().hasID) {
+        // A page copy writes a source more than once, and a paste reads one copy or another:
+        // the first copy whose bins do not read is the damage, whatever the others hold.
+        const BinArguments read{line, HistogramBinsReadWhole(value)};
+        const auto [held, added] = m_SourceBins.emplace(m_nCalcSourceID, read);
+        if (!added && held->second.whole && !read.whole)
+            held->second = read;
+    }
+}
+
+void GDocumentElementCheck::NoteGraphSourceExpression(GFileIO& reader, int tag,
+                                                      const std::string& value, int line)
+{
+    if (tag != kCalcExpression || m_Open.empty() || m_Open.back().tag != kCalcColumnSource ||
+        !m_Open.back().hasID || m_Open.back().sourceCopy < 0)
+        return;
+    const int32_t kind =
+        m_SourceCopies[static_cast<std::size_t>(m_Open.back().sourceCopy)].fitterKind;
+    if (kind != GDataPipeFitter::kHistogram && kind != GDataPipeFitter::kFFT)
+        return;
+    // Which copy is damaged cannot be told: the text is damaged from the first on.
+    const auto [first, added] =
+        m_GraphSourceExpressions.emplace(m_nCalcSourceID, FirstExpression{line, value});
+    if (!added && first->second.text != value)
+        reader.ReportDamage(first->second.line);
 }
 
 bool GDocumentElementCheck::IsBinSizeNoHistogramWrites(int tag, const std::string& value) const
@@ -352,6 +375,7 @@ void GDocumentElementCheck::CheckLeaf(GFileIO& reader, int tag, int line)
         // count with no cells before it is damage itself.
         reader.ReportDamage(m_CellLines.line != 0 ? m_CellLines.line : line);
     NoteHistogramBins(tag, value, line);
+    NoteGraphSourceExpression(reader, tag, value, line);
     NoteSourceSetting(tag, value, line);
 }
 

@@ -75,6 +75,8 @@ private:
     // Notes the sources that histogram and FFT graphs name and the bins of each calculated
     // column's expression.
     void NoteHistogramBins(int tag, const std::string& value, int line);
+    // Damage when a histogram's or FFT's source met again tells another expression.
+    void NoteGraphSourceExpression(GFileIO& reader, int tag, const std::string& value, int line);
     // Whether the leaf is a histogram graph's bin size that no histogram writes: one the graph
     // cannot divide by.
     bool IsBinSizeNoHistogramWrites(int tag, const std::string& value) const;
@@ -148,6 +150,14 @@ private:
         bool whole = false;
     };
     std::unordered_map<int32_t, BinArguments> m_SourceBins;
+    // The first expression of each histogram's or FFT's source, with its line: a text that holds
+    // such a source more than once must tell one expression in every copy, since reading takes
+    // one copy or another.
+    struct FirstExpression {
+        int line = 0;
+        std::string text;
+    };
+    std::unordered_map<int32_t, FirstExpression> m_GraphSourceExpressions;
     int32_t m_nCalcSourceID = 0;  // the calculated-column source being looked through
     // The cell lines of the column being looked through, from its one ColumnCells value.
     struct CellLines {

@@ -938,3 +938,52 @@ TEST_F(GPagePasteTest, OutsideCellLinesPasteAsTheirLinesRead)
         EXPECT_EQ(fromCheck, AllCells(m_Build.World()));
     }
 }
+
+// A page copy holds each histogram's expression more than once (with what the graph owns and
+// with what it uses). A byte changed in any of them, so that the bin size no longer reads or the
+// expression makes no function, is damage from the first copy's line, pasted where it was copied
+// or elsewhere: the pasted histogram must never count with bins of another's making (the newest
+// histogram's start).
+TEST_F(GPagePasteTest, AHistogramExpressionDamagedInAnyCopyIsRefusedAtItsLine)
+{
+    GDataSet* run = m_Build.Set("Run 1");
+    m_Build.Column(run, "Height", {1.0, 3.5, 2.0, 7.25, -1.0, 4.0, 0.125, 2.0});
+    GUIGraphHistogram* quarter = NewGraph();
+    ASSERT_NE(quarter, nullptr);
+    quarter->SetBinning(0.25, 0.0);
+    GUIGraphHistogram* other = NewGraph();
+    ASSERT_NE(other, nullptr);
+    other->SetBinning(1.0, -999999.95);
+    DeliverPosted();
+    GDocument* document = Brain()->GetDocument();
+    document->SetFileIDString("first document");
+    const std::string whole = CopyAll();
+    Page()->SelectAllObjects(false);
+
+    // Which copy a byte changed in cannot be told: the fragment is damaged from the first copy.
+    const std::string expression = "histogram(0.25, ";
+    const int firstCopyLine = LineOf(whole, expression);
+    std::vector<DamagedCase> cases;
+    for (std::size_t at = whole.find(expression); at != std::string::npos;
+         at = whole.find(expression, at + 1)) {
+        const int line = LineOf(whole, expression, at);
+        std::string text = whole;
+        text.replace(at + std::string("histogram(0.").size(), 1, "\xb6");
+        cases.push_back({"the bin size of the expression on line " + std::to_string(line), text,
+                         firstCopyLine});
+        // Bins that read, in an expression that makes no function: its graph would make one.
+        const std::size_t close = whole.find("\")", at);
+        ASSERT_NE(close, std::string::npos);
+        text = whole;
+        text.replace(close + 1, 1, "(");
+        cases.push_back({"the closing bracket of the expression on line " + std::to_string(line),
+                         text, firstCopyLine});
+    }
+    ASSERT_GE(cases.size(), 4u);
+    for (const char* into : {"first document", "second document"}) {
+        SCOPED_TRACE(into);
+        document->SetFileIDString(into);
+        ExpectRefused(cases, [this](const std::string& fragment) { return Paste(fragment); });
+    }
+    EXPECT_TRUE(Paste(whole));
+}
