@@ -143,7 +143,12 @@ bool Assignment::DefineFunction()
         function = verb->GetFunctionShared();
     }
 
+    // A body naming a word that does not exist defines nothing and leaves a function of that
+    // name as it was.
+    const std::size_t errorsBefore = QueuedErrorCount();
     m_right->ResolveNames();
+    if (QueuedErrorCount() > errorsBefore)
+        return false;
     if (function) {
         function->SetName(m_target->GetName());
         function->SetParameters(*m_parameters);

@@ -9,6 +9,7 @@
 #include "Pace/PACEFunction.h"
 #include "Pace/PACEFunctionTree.h"
 #include "Pace/PACENaN.h"
+#include "Pace/PACENounSnapshot.h"
 #include "Pace/PACETokenizer.h"
 #include "Pace/PACEValue_omni.h"
 
@@ -188,6 +189,8 @@ PACEValueData Engine::ExecuteLine(std::string& line, std::string& display, bool&
         if (tokens.front().kind == kToken_Operator && tokens.front().text != "-")
             tokens.insert(tokens.begin(), Token{"ans", kToken_AlphaWord});
         Dictionary::UseGuard busy(m_dictionary.get());
+        // A refused line leaves no word behind, not even the parameters of a refused definition.
+        const NounSnapshot nounsBefore(m_dictionary.get());
         PACEValue_omni value;
         bool thrown = false;
         try {
@@ -209,6 +212,7 @@ PACEValueData Engine::ExecuteLine(std::string& line, std::string& display, bool&
                 display += ErrorText(m_errors.front()) + "\n";
             failed = true;
             evaluationFailed = true;
+            nounsBefore.DeleteNewNouns();
         } else if (m_outputWritten) {
             if (capture.IsInstalled() && !capture.Text().empty()) {
                 display = capture.Text();
@@ -462,9 +466,14 @@ int Engine::DefineFunction(std::string name, std::string parameters, std::string
     TokenList parameterTokens;
     if (!TokenizeParameters(parameters, parameterTokens))
         return 0;
+    const NounSnapshot nounsBefore(m_dictionary.get());
     function->SetParametersFromTokens(parameterTokens);
-    if (!function->SetBodyFromTokens(bodyTokens))
+    if (!function->SetBodyFromTokens(bodyTokens)) {
+        // Its parameters go with the refused function.
+        function->SetParameters({});
+        nounsBefore.DeleteNewNouns();
         return 0;
+    }
     function->SetBodyText(body);
     Word word(name, kWord_Function);
     word.SetFunction(function);
@@ -486,9 +495,11 @@ bool Engine::RedefineFunction(int id, std::string parameters, std::string body)
         return false;
     // A body that cannot be computed changes nothing.
     const std::vector<WordInfo> previousParameters = function->GetParameters();
+    const NounSnapshot nounsBefore(m_dictionary.get());
     function->SetParametersFromTokens(parameterTokens);
     if (!function->SetBodyFromTokens(bodyTokens)) {
         function->SetParameters(previousParameters);
+        nounsBefore.DeleteNewNouns();
         return false;
     }
     function->SetBodyText(body);

@@ -483,16 +483,16 @@ void Expression::ResolveNames()
                 QueueError(kError_BadAddress);
             break;
         case kTerm_Name: {
-            // A name met twice, or made meanwhile, binds to the one variable of that name.
+            // A name made since the term was built binds to that word. A name no word carries
+            // is refused: making it a variable holding 0 would let a typing slip compute, and
+            // leave a word behind that makes the same slip compute in every later line.
             Word* noun = dictionary ? dictionary->FindNoun(term.GetText()) : nullptr;
-            if (!noun && dictionary)
-                noun = dictionary->FindNounByID(dictionary->AddVariable(term.GetText()));
             if (noun) {
                 const bool negated = term.IsNegated();
                 term.SetNoun(noun);
                 term.SetNegate(negated);
-            } else if (!ErrorsPending()) {
-                QueueError(kError_MemoryFailure);
+            } else {
+                QueueError(kError_UnknownVariable, term.GetText());
             }
             break;
         }

@@ -61,8 +61,9 @@ public:
         return IsSingleName() ? m_terms.front().GetText() : std::string();
     }
 
-    // Binds every name that no word carried when the expression was built to a variable
-    // of that name, making the variable (real 0) when it does not exist yet.
+    // Binds every name that no word carried when the expression was built to the variable
+    // of that name made since; a name that still names no word is refused (code 5, naming
+    // it) and makes nothing.
     void ResolveNames();
 
     // The parse-tree form: the nodes of term 1, operator 1, term 2, ...

@@ -138,6 +138,11 @@ bool Function::SetBodyFromTokens(const TokenList& tokens)
     auto body = std::make_shared<Expression>();
     if (!body->Build(tokens))
         return false;
+    // Every name of the body must name a word: a parameter, a constant or a variable.
+    const std::size_t errorsBefore = QueuedErrorCount();
+    body->ResolveNames();
+    if (QueuedErrorCount() > errorsBefore)
+        return false;
     m_body = std::move(body);
     CompileScalarForm();
     return true;

@@ -44,7 +44,7 @@ public:
     std::string GetText() const;
 
     // Builds a new body from the tokens; false, keeping the old body, when the tokens hold
-    // something the engine cannot compute (Expression::Build).
+    // something the engine cannot compute (Expression::Build) or a name no word carries.
     bool SetBodyFromTokens(const TokenList& tokens);
     // Takes the body over; answers true.
     bool SetBody(std::shared_ptr<Expression> body);

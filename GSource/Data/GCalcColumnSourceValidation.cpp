@@ -23,6 +23,8 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GDataWorldExpressionChecks.h"
 #include "GSource/Math/GMathEngine.h"
+#include "Pace/PACEEngine.h"
+#include "Pace/PACENounSnapshot.h"
 #include "Resources/StringIDs.h"
 
 namespace {
@@ -210,6 +212,8 @@ int GCalcColumnSource::ValidateExpression(const std::string* expression, int sou
                      __LINE__))
         return kBadExpression;
     const std::vector<std::string> parameters = ExtractQuotedNames(*expression);
+    // The trial's parameters go with it: a check leaves the engine's words as it found them.
+    const PACE::NounSnapshot nounsBefore(PACE::GetDictionary());
     const int trialID = math->DefineFunction(kTrialFunctionName, parameters, *expression, true);
     int code = math->HasErrors() || trialID == 0 ? kBadExpression : kAccepted;
     for (const std::string& parameter : parameters) {
@@ -229,6 +233,7 @@ int GCalcColumnSource::ValidateExpression(const std::string* expression, int sou
     }
     if (trialID != 0)
         math->DeleteFunction(trialID);
+    nounsBefore.DeleteNewNouns();
     if (code != kAccepted)
         math->ClearErrorsAndOutput();
     return code;

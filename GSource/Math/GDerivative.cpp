@@ -11,6 +11,7 @@
 #include "GSource/Math/GExpressionChecks.h"
 #include "GSource/Math/GModelTree.h"
 #include "GSource/Math/GTreeNode.h"
+#include "GSource/Math/GTrialDefinition.h"
 #include "Pace/PACEEngine.h"
 #include "Pace/PACEExpressionNode.h"
 #include "Pace/PACEFunctionTree.h"
@@ -149,6 +150,18 @@ GTreeNode* FunctionFactor(int kind, const GTreeNode* u)
     }
 }
 
+// A constant of fits (pi) becomes the number it holds, as the engine holds it.
+void MakeConstantNode(PACE::SimpleNode& node)
+{
+    const PACE::Engine* engine = PACE::GetEngine();
+    const double value =
+        engine != nullptr ? engine->GetValue(node.token.text).real : std::numbers::pi;
+    node.kind = PACE::kNode_Value;
+    node.token = PACE::Token{};
+    node.wordID = 0;
+    node.value = PACE::PACEValueData::Real(value);
+}
+
 std::string Tabs(int depth) { return std::string(static_cast<size_t>(std::max(depth, 0)), '\t'); }
 
 }  // namespace
@@ -159,19 +172,16 @@ void ParseModelExpression(const std::string& text, GTreeNode*& tree,
     PACE::Engine* engine = PACE::GetEngine();
     if (engine == nullptr)
         return;
-    const std::string definition =
-        LoadResourceString(GStringID::kCurveFitFunction) + "=" + NormalizeCurveFitText(text);
-    const int wordID = engine->DefineFunctionFromText(definition);
-    if (wordID == 0)
+    // The words the engine does not know are the coefficients: the trial function's further
+    // parameters, taken back with it.
+    const std::string body = NormalizeCurveFitText(text);
+    const GTrialDefinition trial(body, UnknownCurveFitWords(body));
+    if (!trial.IsDefined())
         return;
-    std::unique_ptr<PACE::FunctionTree> function = engine->GetFunctionTree(wordID);
-    if (AssertCheck(function != nullptr, kSourceName, __LINE__)) {
-        if (AssertCheck(CountParseNodes(function->nodes) <= kMaxModelParseNodes, kSourceName,
-                        __LINE__))
-            tree = BuildModelTree(function->nodes, names);
-    }
-    function.reset();
-    engine->DeleteWord(wordID);
+    PACE::FunctionTree* function = trial.Tree();
+    if (AssertCheck(function != nullptr, kSourceName, __LINE__) &&
+        AssertCheck(CountParseNodes(function->nodes) <= kMaxModelParseNodes, kSourceName, __LINE__))
+        tree = BuildModelTree(function->nodes, names);
 }
 
 GTreeNode* BuildModelTree(PACE::NodeList& list, std::vector<std::string>& names)
@@ -247,7 +257,9 @@ void MapCoefficientNames(PACE::NodeList& list, std::vector<std::string>& names)
     for (auto& node : list) {
         if (!node)
             continue;
-        if (node->kind == PACE::kNode_Noun && !IsX(node->token.text)) {
+        if (node->kind == PACE::kNode_Noun && IsCurveFitConstant(node->token.text)) {
+            MakeConstantNode(*node);
+        } else if (node->kind == PACE::kNode_Noun && !IsX(node->token.text)) {
             std::string& text = node->token.text;
             size_t index = 0;
             while (index < names.size() && names[index] != text)

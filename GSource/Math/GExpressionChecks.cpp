@@ -4,6 +4,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Math/GColumnFunctionTable.h"
+#include "GSource/Math/GTrialDefinition.h"
 #include "Pace/PACEBuiltinNames.h"
 #include "Pace/PACEDigit.h"
 #include "Pace/PACEEngine.h"
@@ -155,21 +156,25 @@ std::string WordBefore(const std::string& text, size_t end)
 }
 
 // A word of two or more characters written right before "(" is a call of a function, known or
-// not, so that an unknown one is named as a function; a single letter (a coefficient, x or e)
-// and a constant such as pi stay factors of a product.
-bool CallsWordBefore(const std::string& text, size_t open)
+// not, so that an unknown one is named as a function; in a column a single letter (x or e) and a
+// constant such as pi stay factors of a product. A fit's single letters are its coefficients and
+// x: written before "(" they are called, and refused as no function, as any other name; only a
+// constant it reads as a number, or x, multiplies.
+bool CallsWordBefore(const std::string& text, size_t open, GImplicitProducts where)
 {
     const std::string word = WordBefore(text, open);
+    if (where != GImplicitProducts::kBeforeXAndParentheses)
+        return !word.empty() && word != "x" && word != "X" && !IsCurveFitConstant(word);
     return word.size() >= 2 && !IsEngineConstant(word);
 }
 
 // Whether the "(" at position open (not the first) multiplies what is written before it: it
 // follows neither an operator, nor a quote (a masked function name ends in one), nor the name of
 // a function.
-bool MultipliesWhatStandsBefore(const std::string& text, size_t open)
+bool MultipliesWhatStandsBefore(const std::string& text, size_t open, GImplicitProducts where)
 {
     const char before = text[open - 1];
-    return before != '"' && !TakesOperandAfter(before) && !CallsWordBefore(text, open);
+    return before != '"' && !TakesOperandAfter(before) && !CallsWordBefore(text, open, where);
 }
 
 // Overwrites every case-insensitive occurrence of each calculator name with its spelling in the
@@ -187,47 +192,6 @@ void CanonicaliseFunctionNames(std::string& expression)
             expression.replace(at, name.size(), name);
     }
 }
-
-// A trial definition of the curve-fit function through the engine, parsed and deleted again.
-class TrialDefinition {
-public:
-    explicit TrialDefinition(const std::string& body) : m_pEngine(PACE::GetEngine())
-    {
-        if (m_pEngine == nullptr)
-            return;
-        m_nWordID = m_pEngine->DefineFunctionFromText(
-            LoadResourceString(GStringID::kCurveFitFunction) + "=" + body);
-        if (m_nWordID != 0)
-            m_pTree = m_pEngine->GetFunctionTree(m_nWordID);
-    }
-    ~TrialDefinition()
-    {
-        m_pTree.reset();
-        if (m_nWordID != 0)
-            m_pEngine->DeleteWord(m_nWordID);
-    }
-    TrialDefinition(const TrialDefinition&) = delete;
-    TrialDefinition& operator=(const TrialDefinition&) = delete;
-
-    bool HasEngine() const { return m_pEngine != nullptr; }
-    // The parsed body; null when the engine could not define or parse it.
-    const PACE::NodeList* Nodes() const
-    {
-        return m_pTree && !m_pTree->nodes.empty() ? &m_pTree->nodes : nullptr;
-    }
-    // What the engine did not know when it refused the definition (no name when it knew
-    // everything, or defined the body).
-    PACE::NamedError Refusal() const
-    {
-        return m_pEngine != nullptr && m_nWordID == 0 ? m_pEngine->GetRefusal()
-                                                      : PACE::NamedError{};
-    }
-
-private:
-    PACE::Engine* m_pEngine;
-    int m_nWordID = 0;
-    std::unique_ptr<PACE::FunctionTree> m_pTree;
-};
 
 // The message for a body the engine would not define: the function or the word it did not know,
 // as the user wrote it, or else that the text cannot be interpreted.
@@ -306,7 +270,7 @@ std::string CollectCurveFitWords(const PACE::NodeList& nodes, CurveFitWords& wor
     auto noteName = [&](const std::string& text) -> std::string {
         if (text == "x" || text == "X")
             words.usesX = true;
-        else
+        else if (!IsCurveFitConstant(text))
             words.coefficients.push_back(text);
         return {};
     };
@@ -314,14 +278,16 @@ std::string CollectCurveFitWords(const PACE::NodeList& nodes, CurveFitWords& wor
     return WalkExpressionNodes(nodes, noteName, checkCall);
 }
 
-// Defines the body on trial and hands its parsed nodes to check. Without an engine there is
-// nothing to check; a body the engine will not define is refused as the engine refused it,
-// naming a function or word it did not know (column references written back as names).
+// Defines the body on trial, with the given further parameters, and hands its parsed nodes to
+// check. Without an engine there is nothing to check; a body the engine will not define is
+// refused as the engine refused it, naming a function or word it did not know (column
+// references written back as names). The check leaves no word behind.
 template <class Check>
-std::string CheckTrialDefinition(const std::string& body, Check check,
+std::string CheckTrialDefinition(const std::string& body,
+                                 const std::vector<std::string>& parameters, Check check,
                                  const GColumnNameTable* columns = nullptr)
 {
-    const TrialDefinition trial(body);
+    const GTrialDefinition trial(body, parameters);
     if (!trial.HasEngine())
         return {};
     const PACE::NodeList* nodes = trial.Nodes();
@@ -409,7 +375,7 @@ std::string UnmaskFunctionNames(const std::string& text)
 std::string InsertImplicitProducts(const std::string& text, GImplicitProducts where)
 {
     const std::string masked = MaskFunctionNames(text);
-    const bool beforeX = where == GImplicitProducts::kBeforeXAndParentheses;
+    const bool beforeX = where != GImplicitProducts::kBeforeParentheses;
     // Built anew in one pass, as inserting into the text would move its tail at each star.
     std::string written;
     written.reserve(masked.size() + masked.size() / 4);
@@ -417,7 +383,7 @@ std::string InsertImplicitProducts(const std::string& text, GImplicitProducts wh
         if (!written.empty()) {
             const bool xFactor =
                 beforeX && (c == 'x' || c == 'X') && !TakesOperandAfter(written.back());
-            if (xFactor || (c == '(' && MultipliesWhatStandsBefore(written, written.size())))
+            if (xFactor || (c == '(' && MultipliesWhatStandsBefore(written, written.size(), where)))
                 written += '*';
         }
         written += c;
@@ -443,6 +409,15 @@ void NormalizeColumnExpression(std::string& expression, const GColumnNameTable& 
 
     text = ReplaceAll(text, ",,", ",");
     expression = ReplaceIDsWithColumnNames(text, columns);
+}
+
+void NormalizeCustomCurveFit(std::string& expression)
+{
+    std::string text = ReplaceAll(expression, " ", "");
+    text = ReplaceAll(text, "...", "");
+    CanonicaliseFunctionNames(text);
+    text = InsertImplicitProducts(text, GImplicitProducts::kBeforeXAndParenthesesInAFit);
+    expression = ReplaceAll(text, ",,", ",");
 }
 
 std::string NormalizeUnaryMinus(const std::string& text)
@@ -569,8 +544,14 @@ std::string CheckFunctionName(const std::string& functionName)
 
 std::string CheckColumnExpressionWords(const std::string& text, const GColumnNameTable& columns)
 {
+    // The columns it reads are the function's parameters, as in the column's own definition.
+    const std::string idForm = ReplaceColumnNamesWithIDs(text, columns);
+    std::vector<std::string> references;
+    for (const std::string& reference : ExtractQuotedNames(idForm))
+        if (std::find(references.begin(), references.end(), reference) == references.end())
+            references.push_back(reference);
     return CheckTrialDefinition(
-        ReplaceColumnNamesWithIDs(text, columns),
+        idForm, references,
         [](const PACE::NodeList& nodes) {
             std::vector<std::string> allowed;
             for (const std::string& name : PACE::GetEngine()->GetNounNames())
@@ -581,6 +562,8 @@ std::string CheckColumnExpressionWords(const std::string& text, const GColumnNam
         &columns);
 }
 
+bool IsCurveFitConstant(const std::string& name) { return name == "pi"; }
+
 std::string NormalizeCurveFitText(const std::string& text)
 {
     return InsertImplicitProducts(NormalizeUnaryMinus(text), GImplicitProducts::kBeforeParentheses);
@@ -588,7 +571,9 @@ std::string NormalizeCurveFitText(const std::string& text)
 
 std::string CheckCurveFitDefinition(const std::string& text)
 {
-    return CheckTrialDefinition(NormalizeCurveFitText(text), [](const PACE::NodeList& nodes) {
+    // The words the engine does not know are the fit's coefficients: its further parameters.
+    const std::string body = NormalizeCurveFitText(text);
+    return CheckTrialDefinition(body, UnknownCurveFitWords(body), [](const PACE::NodeList& nodes) {
         CurveFitWords words;
         std::string message = CollectCurveFitWords(nodes, words);
         const auto& coefficients = words.coefficients;

@@ -48,8 +48,9 @@ std::string UnmaskFunctionNames(const std::string& text);
 // function's name) and, with kBeforeXAndParentheses, before an x or X that follows no operator
 // ("2x", "ax"). The calculator's function names are masked meanwhile, so that none is cut.
 enum class GImplicitProducts {
-    kBeforeParentheses,
-    kBeforeXAndParentheses
+    kBeforeParentheses,           // a custom fit's: only x and pi of all names multiply a "("
+    kBeforeXAndParentheses,       // a column's
+    kBeforeXAndParenthesesInAFit  // a fit as its dialog tidies it: before x, and as a fit's "("
 };
 std::string InsertImplicitProducts(const std::string& text, GImplicitProducts where);
 
@@ -59,13 +60,22 @@ std::string InsertImplicitProducts(const std::string& text, GImplicitProducts wh
 // get the table's first column as x, and ",," becomes ",".
 void NormalizeColumnExpression(std::string& expression, const GColumnNameTable& columns);
 
+// Tidies a custom curve fit the user typed as a column's expression is tidied, but read as a fit:
+// spaces and "..." go, function names get their canonical spelling, and a star goes before an x
+// that follows no operator and before a "(" that multiplies in a fit; a coefficient's name before
+// "(" calls a function of that name, which the fit's check refuses.
+void NormalizeCustomCurveFit(std::string& expression);
+
 // Removes spaces and puts "0" before a minus that starts the text or follows "(".
 std::string NormalizeUnaryMinus(const std::string& text);
-// A custom curve fit as the engine is to read it: NormalizeUnaryMinus, and a name before "("
-// read as a calculated column reads it (a function's name calls it; a single letter, a constant,
-// a number or a ")" multiplies the parenthesis; a longer name calls a function of that name,
-// which the engine refuses, naming it, when there is none).
+// A custom curve fit as the engine is to read it: NormalizeUnaryMinus, and a "(" after a number,
+// a ")", x or a constant of fits multiplies the parenthesis; any other name before "(" calls a
+// function of that name, which the engine refuses, naming it, when there is none (a coefficient
+// is no function).
 std::string NormalizeCurveFitText(const std::string& text);
+// Whether a name in a custom fit is a constant (pi) and not one of its coefficients. Single
+// letters, e among them, are coefficients: a fit's coefficients are commonly a to f.
+bool IsCurveFitConstant(const std::string& name);
 
 // ( * + , - / ^
 bool IsOperatorChar(char c);

@@ -9,8 +9,8 @@
 
 #include "GSource/Core/GHelp.h"
 #include "GSource/Core/GMessageBoxes.h"
-#include "GSource/Data/GDataWorldExpressionChecks.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
+#include "GSource/Math/GExpressionChecks.h"
 #include "WSource/Dialogs/DialogButtons.h"
 #include "WSource/Dialogs/DialogControls.h"
 
@@ -40,7 +40,8 @@ void CWinCustomCurveFitDlg::OpenHelpTopic() { ShowHelp(kHelpTopic, kHelpSection)
 void CWinCustomCurveFitDlg::accept()
 {
     std::string text = ToStdString(m_pExpression->text());
-    NormalizeColumnExpression(text);
+    // Tidied as a fit: a coefficient written before "(" is not made a factor of it.
+    NormalizeCustomCurveFit(text);
     // The box shows why the expression cannot be fitted; 3 means it can.
     if (GUIHelperDataCurveFit::ValidateCustomExpression(text) != 3) {
         m_pExpression->setFocus();

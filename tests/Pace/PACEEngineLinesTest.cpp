@@ -208,8 +208,8 @@ TEST(PACEEngineLines, UserFunctions)
         {{"g(x,y)=x*y", "y=4", "g(2)"}, "8", "8", "8"},
         {{"g(x,y)=x*y", "g(2,3,4)"}, "6", "6", "6"},
         {{"g(x)=x+1", "f(x)=2*g(x)", "f(3)"}, "8", "8", "8"},
-        {{"f(x)=x+zz", "zz=5", "f(1)"}, "6", "6", "6"},
-        {{"f(x)=zz+zz", "zz=3", "f(0)"}, "6", "6", "6"},  // one variable however often named
+        {{"zz=1", "f(x)=x+zz", "zz=5", "f(1)"}, "6", "6", "6"},
+        {{"zz=1", "f(x)=zz+zz", "zz=3", "f(0)"}, "6", "6", "6"},  // one variable however named
         {{"f(x)=x", "f(x)=3*x", "f(2)"}, "6", "6", "6"},
         {{"f(x)=x", "f(x)=3*x"}, "f(x)=3*x\n", "0", "0"},
         {{"f(t)=array(t,2*t)", "f(3)"}, "3 6 ", "[3, 6]", "[3, 6]"},
@@ -257,8 +257,11 @@ TEST(PACEEngineLines, WhatCannotBeComputedIsRefusedByName)
         {{"v=array(1,2)", "v[1]\"v\""}, kIllegalToken, "0", "[1, 2]"},
         {{"f(\"a\")=pi\"a\""}, kIllegalToken, "0", "0"},
         {{"2*(3"}, "Error: unmatched parentheses\n", "0", "0"},
-        // A definition still binds words it does not know to new variables.
-        {{"f(x)=x+zz", "f(1)"}, "1", "1", "1"},
+        // A definition naming a word it does not know is refused, and makes no variable.
+        {{"f(x)=x+zz"}, kUnknownWord + "zz\n", "0", "0"},
+        {{"f(x)=x+zz", "f(1)"}, kUnknownFunction + "f\n", "0", "0"},
+        {{"f(x)=x+zz", "zz"}, kUnknownWord + "zz\n", "0", "0"},
+        {{"f(q)=q+zz", "q"}, kUnknownWord + "q\n", "0", "0"},
     });
 }
 

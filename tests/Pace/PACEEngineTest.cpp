@@ -94,6 +94,7 @@ TEST(PACEEngine, DefinitionsWhoseBodyCannotBeComputedAreRefused)
         {"x*g(x-1)", kError_UnknownFunction, "g"},
         {"sin(x)+max(x,foo(1))", kError_UnknownFunction, "foo"},
         {"x+w[1]", kError_UnknownVariable, "w"},
+        {"x+zz", kError_UnknownVariable, "zz"},
         {"pi\"x\"", kError_IllegalToken, ""},
         {"2*(x", kError_UnmatchedParentheses, ""},
     };
@@ -117,14 +118,8 @@ TEST(PACEEngine, DefinitionsWhoseBodyCannotBeComputedAreRefused)
         EXPECT_EQ(engine.DefineFunctionFromText(std::string("g(x)=") + c.body), 0);
         EXPECT_EQ(engine.GetRefusal().name, c.name);
     }
-    // An unknown word in a body from parts cannot be computed when the function runs.
-    engine.ClearErrors();
-    const int h = engine.DefineFunction("h", "x", "x+zz");
-    ASSERT_NE(h, 0);
-    EXPECT_FALSE(engine.HasErrors());
-    engine.EvaluateFunction(h, Literals("1"));
-    EXPECT_EQ(engine.PopError(), kError_UnknownVariable);
-    EXPECT_EQ(engine.GetRefusal().name, "zz");
+    // An unknown word in a body from parts is refused as it is defined, and is made no word.
+    EXPECT_EQ(engine.GetNounID("zz"), 0);
 }
 
 TEST(PACEEngine, EvaluateFunctionBindsAndRestores)

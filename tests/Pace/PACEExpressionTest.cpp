@@ -158,7 +158,17 @@ TEST(PACEExpression, UnknownNamesBindToOneVariable)
     Engine engine;
     Expression expression(Tokens("q+q*2"));
     EXPECT_EQ(expression.GetTerms()[0].GetKind(), kTerm_Name);
+    // A name no word carries is refused by name, and made no variable.
     expression.ResolveNames();
+    EXPECT_EQ(expression.GetTerms()[0].GetKind(), kTerm_Name);
+    EXPECT_EQ(engine.PopError(), kError_UnknownVariable);
+    EXPECT_EQ(engine.GetRefusal().name, "q");
+    EXPECT_EQ(engine.GetNounID("q"), 0);
+    // Once the variable is made, every use of the name binds to it.
+    engine.SetVariableFromText("q", "0");
+    engine.ClearErrors();
+    expression.ResolveNames();
+    EXPECT_FALSE(engine.HasErrors());
     EXPECT_EQ(expression.GetTerms()[0].GetKind(), kTerm_Noun);
     EXPECT_EQ(expression.GetTerms()[0].GetWord(), expression.GetTerms()[1].GetWord());
     engine.SetVariableFromText("q", "2");

@@ -221,6 +221,7 @@ TEST(PACEScalarProgram, VectorCallsGiveTheExpressionsElementsOnRandomArguments)
 TEST(PACEScalarProgram, CallsTheCompiledFormDoesNotCoverBehaveAsBefore)
 {
     Engine engine;
+    engine.SetVariableFromText("v", "0");
     const int f = engine.DefineFunctionFromText("f(x)=x*v");
     engine.SetVariableFromText("v", "array(1, 2)");
     EXPECT_EQ(Show(engine.EvaluateFunction(f, Literals("3"))), "[3, 6]")

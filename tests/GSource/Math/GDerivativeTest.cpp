@@ -1,6 +1,7 @@
 #include "GSource/Math/GDerivative.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -111,29 +112,38 @@ TEST_F(GDerivativeTest, ReshapesTheParse)
     CheckTrees(cases);
 }
 
-// A name before "(" is read as a calculated column reads it: a single letter or a constant
-// times the parenthesis, a number too; a name that calls no function gives no tree.
-TEST_F(GDerivativeTest, ANameBeforeAParenthesisMultipliesAsInAColumn)
+// A number, a ")", x or pi before "(" multiplies it; pi is the number, not a coefficient. A
+// name that calls no function, a coefficient's among them, gives no tree.
+TEST_F(GDerivativeTest, ANameBeforeAParenthesisCallsAFunction)
 {
     const TreeCase cases[] = {
-        {"a(x+1)", "(a*(x+1))", {"a"}},
-        {"pi(x)", "(a*x)", {"pi"}},
-        {"a*sin(b(x+c))", "(a*sin((b*(x+c))))", {"a", "b", "c"}},
+        {"a*(x+1)", "(a*(x+1))", {"a"}},
+        {"A*pi(x)", "((a*3.14159)*x)", {"A"}},
+        {"a*sin(b*(x+c))", "(a*sin((b*(x+c))))", {"a", "b", "c"}},
         {"2(x+A)", "(2*(x+a))", {"A"}},
         {"(x+A)(x-B)", "((x+a)*(x-b))", {"A", "B"}},
-        {"A*x*r(x-1)", "(((a*x)*b)*(x-1))", {"A", "r"}},
+        {"x(A+x)", "(x*(a+x))", {"A"}},
+        {"A*sin(2*pi*x)", "(a*sin(((2*3.14159)*x)))", {"A"}},
     };
     CheckTrees(cases);
-    const ParsedModel sine("a*sin(b(x+c))");
+    const ParsedModel sine("a*sin(b*(x+c))");
     ASSERT_EQ(sine.derivatives.size(), 3u);
     SetRadians(true);
     EXPECT_DOUBLE_EQ(ParsedModel::At(sine.tree, 0.5, {2.0, 3.0, 0.25}), 2.0 * std::sin(2.25));
+    const ParsedModel wave("A*sin(2*pi*x)");
+    ASSERT_EQ(wave.derivatives.size(), 1u) << "pi is no coefficient";
+    EXPECT_DOUBLE_EQ(ParsedModel::At(wave.tree, 0.125, {3.0}),
+                     3.0 * std::sin(std::numbers::pi / 4));
 
-    for (const char* text : {"Amp(x+1)", "A*nothing(x)", "A*x*fCurveFit(x-1)"}) {
+    for (const char* text : {"Amp(x+1)", "A*nothing(x)", "A*x*fCurveFit(x-1)", "A*r(x)", "a(x+1)",
+                             "a*sin(b(x+c))", "A*x*r(x-1)"}) {
         const ParsedModel refused(text);
         EXPECT_EQ(refused.tree, nullptr) << text;
         EXPECT_TRUE(refused.names.empty()) << text;
     }
+    // The parse leaves no word behind: neither x nor a coefficient is a variable afterwards.
+    for (const char* word : {"x", "A", "a", "b", "c", "r"})
+        EXPECT_EQ(PACE::GetEngine()->GetNounID(word), 0) << word;
 }
 
 TEST_F(GDerivativeTest, InsertsProductsBetweenOperandsOnly)

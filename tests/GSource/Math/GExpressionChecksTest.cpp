@@ -16,6 +16,9 @@ const GColumnNameTable kColumns{{"Time", "Y", "Time 2"}, {101, 102, 205}};
 
 const std::string kNotAColumn = " is not a valid column name or constant.  Please retype.";
 const std::string kMissingParentheses = "\" is missing a parentheses.  Please retype.";
+const std::string kNeedsCoefficient =
+    "Your custom curve fit must have at least one coeffecient (e.g. 'A', 'b', etc.).  "
+    "Please retype.";
 const std::string kCannotInterpret =
     "Cannot interpret this function string.  Are you using an unknown function?  Please retype.";
 
@@ -79,9 +82,13 @@ TEST(InsertImplicitProducts, BeforeXAndBeforeParenthesesThatMultiply)
         {"3.5(2)", "3.5*(2)", "3.5*(2)"},
         {"(a)(b)", "(a)*(b)", "(a)*(b)"},
         {"2x(3)", "2*x*(3)", "2x*(3)"},
-        {"a(2)", "a*(2)", "a*(2)"},
+        // A fit's single letters are coefficients, which it calls when "(" follows them; x
+        // and pi multiply.
+        {"a(2)", "a*(2)", "a(2)"},
         {"pi(2)", "pi*(2)", "pi*(2)"},
-        {"e(x)", "e*(x)", "e*(x)"},
+        {"e(x)", "e*(x)", "e(x)"},
+        {"x(2)", "x*(2)", "x*(2)"},
+        {"X(2)", "X*(2)", "X*(2)"},
         {"foo(2)", "foo(2)", "foo(2)"},
         {"a_b(x)", "a_b(x)", "a_b(x)"},
         {"2*(x)", "2*(x)", "2*(x)"},
@@ -211,6 +218,26 @@ TEST(ExpressionChecks, CurveFitTexts)
               "cosh is not a valid function.  Please retype your expression.");
 }
 
+// A fit typed in its dialog is tidied as a column is, but a name before "(" stays a call: a
+// coefficient is no factor of a parenthesis there, while x, pi, numbers and ")" are.
+TEST(NormalizeCustomCurveFit, TidiesAsAColumnAndKeepsCallsOfNames)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"A + Bx + Cx^2 + Dx^3 ", "A+B*x+C*x^2+D*x^3"},
+        {"A*r(x)", "A*r(x)"},
+        {"a(x+1)", "a(x+1)"},
+        {"Amp(x+1)", "Amp(x+1)"},
+        {"A*SIN(2 pi(x))", "A*sin(2pi*(x))"},
+        {"2(x+A)x(B)", "2*(x+A)*x*(B)"},
+        {"A*exp(-Bx)...", "A*exp(-B*x)"},
+    };
+    for (const auto& [typed, tidied] : cases) {
+        std::string text = typed;
+        NormalizeCustomCurveFit(text);
+        EXPECT_EQ(text, tidied) << typed;
+    }
+}
+
 // ---- The chains of checks, with the calculation engine ----
 
 namespace {
@@ -317,24 +344,30 @@ TEST_F(ExpressionValidationTest, CustomCurveFits)
         {"A*(x+B", "Mismatched parentheses: A*"},
         {"A*cosh(x)", "\"cos" + kMissingParentheses},
         {"A*sqrt(x)", "Custom curve fits cannot use the function sqrt"},
-        {"2*x", "Your custom curve fit must have at least one coeffecient (e.g. 'A', 'b', etc.).  "
-                "Please retype."},
+        {"2*x", kNeedsCoefficient},
         {"A*x+B*x+A", "\"A\" is duplicated.  Each coeffecient must be unique. Please retype."},
         {"A+B*x+C*x^2+D*x^3+E*x^4+F*x^5+G*x^6",
          "Your custom curve fit has too many coeffecients.  The most it can have is 6."},
         {"-A*x+B", ""},
         {"A*exp(-B*x)+C", ""},
         {"A*sin(B*x+C)+D", ""},
-        // A name before "(" reads as in a calculated column: a function it calls, a single
-        // letter or a constant it multiplies, any other name is named as no function.
-        {"a(x+1)", ""},
-        {"pi(x)", ""},
-        {"a*sin(b(x+c))", ""},
+        // A name before "(" calls a function, and one that is no function is named; a
+        // coefficient is none. A number, a ")", x or pi before "(" multiplies it.
+        {"a(x+1)", "a is not a valid function.  Please retype your expression."},
+        {"pi(x)", kNeedsCoefficient},
+        {"a*sin(b(x+c))", "b is not a valid function.  Please retype your expression."},
+        {"a*sin(b*(x+c))", ""},
         {"2(x+A)", ""},
         {"(x+A)(x-B)", ""},
+        {"x(A+x)", ""},
         {"Amp(x+1)", "Amp is not a valid function.  Please retype your expression."},
         {"A*nothing(x)", "nothing is not a valid function.  Please retype your expression."},
-        {"A*x*r(x-1)", ""},  // the coefficient r times (x-1)
+        {"A*x*r(x-1)", "r is not a valid function.  Please retype your expression."},
+        {"A*r(x)", "r is not a valid function.  Please retype your expression."},
+        // pi is the constant: no coefficient, and never one too many.
+        {"pi*x", kNeedsCoefficient},
+        {"A*sin(2*pi*x)", ""},
+        {"A+B*x+C*x^2+D*x^3+E*x^4+F*x^5+pi", ""},
         {"A*x*fCurveFit(x-1)",
          "fCurveFit is not a valid function.  Please retype your expression."},
         {"A*x+w[1]", "w is not a valid constant.  Please retype the expression."},

@@ -10,6 +10,8 @@
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Math/GMathEngine.h"
+#include "Pace/PACEEngine.h"
 #include "WSource/Dialogs/CWinCalculatedColumnDefinitionDlg.h"
 #include "WSource/Dialogs/CWinCalculatedColumnMultiDlg.h"
 #include "WSource/Dialogs/CWinDataSetsDlg.h"
@@ -292,6 +294,50 @@ TEST_F(CalculatedColumnSheetTest, EditingRunsReopenOnThePageLastLeftWithOK)
     CWinCalculatedColumnMultiDlg fresh("New Calculated Column");
     Open(fresh, NewColumnRecord());
     EXPECT_EQ(fresh.GetActiveIndex(), 0);
+}
+
+// An unknown word in a new column's expression is refused by its name, and the check makes it
+// no word: a column typed with it later is refused again, the engine's line refuses it, and the
+// next sound column is made. A column expression names no x: the check leaves none either.
+TEST_F(CalculatedColumnSheetTest, AnUnknownWordIsRefusedByNameAndLeftUnknown)
+{
+    CWinDialogRunner runner;
+    GDialogRunner* previous = SetDialogRunner(&runner);
+    m_BrowserWindow.m_State.m_SelectedIDs = {m_pRun->GetID()};
+    const auto typeAndPressOK = [](const std::string& name, const std::string& expression,
+                                   bool refused) {
+        WithModal(
+            [=](QWidget* dialog) {
+                auto* sheet = static_cast<CWinCalculatedColumnMultiDlg*>(dialog);
+                Control<QLineEdit>(dialog, CalcPage::kNameID)->setText(name.c_str());
+                Control<QLineEdit>(dialog, CalcPage::kExpressionID)->setText(expression.c_str());
+                sheet->accept();
+                if (refused) {
+                    EXPECT_TRUE(sheet->isVisible()) << expression;
+                    sheet->reject();
+                }
+            },
+            [] { return SendMessageToBrain(GDataMsg::kCreateNewCalculatedColumn, nullptr); });
+    };
+    const std::string refusal = "qq1 is not a valid constant.  Please retype the expression.";
+    for (const char* expression : {"qq1*\"Time\"", "\"Time\"+qq1", "3+qq1*\"X\""}) {
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        typeAndPressOK("Q", expression, true);
+        ASSERT_FALSE(Shown().empty());
+        EXPECT_EQ(Shown().back(), refusal) << expression;
+        EXPECT_EQ(m_pRun->FindColumnByName("Q"), nullptr);
+    }
+    typeAndPressOK("Twice", "\"Time\"*2", false);
+    SetDialogRunner(previous);
+    ASSERT_NE(m_pRun->FindColumnByName("Twice"), nullptr);
+
+    PACE::Engine* engine = Brain()->GetMathEngine()->GetEngine();
+    for (const char* word : {"qq1", "x"})
+        EXPECT_EQ(engine->GetNounID(word), 0) << word << " was left behind by a check";
+    std::string line = "3+qq1";
+    std::string display;
+    engine->Execute(line, display);
+    EXPECT_EQ(display, "Error: unknown variable or constant name: qq1\n");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
+#include "Pace/PACEEngine.h"
 #include "WSource/Dialogs/CWinCurveFitDlg.h"
 #include "WSource/Dialogs/CWinCustomCurveFitDlg.h"
 #include "WSource/Dialogs/CWinDeltaButton.h"
@@ -651,6 +652,53 @@ TEST_F(CurveFitDialogTest, PicturesShowTheTriedFitAndThePolynomialsDegree)
     EXPECT_GE(
         ColoursIn(polynomial, QRect(degree->mapTo(dialog.get(), QPoint(0, 0)), degree->size())), 2);
     EXPECT_NE(polynomial, fitted);
+}
+
+// A user function that calls a coefficient as a function is refused by that name and keeps the
+// list as it was; pi in a user function is the constant, so a fit of A*pi*x to y = 2x has the one
+// coefficient A = 2/pi. Neither check nor fit leaves a word behind in the engine.
+TEST_F(CurveFitDialogTest, AUserFunctionCallingNoFunctionIsRefusedAndPiIsNoCoefficient)
+{
+    const auto dialog = Open(Record());
+    QListWidget* list = Equations(dialog.get());
+    const int equations = list->count();
+    const auto define = [&](const char* typed, bool refused) {
+        WithModal(
+            [=](QWidget* modal) {
+                Control<QLineEdit>(modal, CWinCustomCurveFitDlg::kExpressionID)->setText(typed);
+                static_cast<QDialog*>(modal)->accept();
+                if (refused) {
+                    EXPECT_TRUE(modal->isVisible()) << typed;
+                    static_cast<QDialog*>(modal)->reject();
+                }
+            },
+            [&] { Click(dialog.get(), FitDlg::kDefineID); });
+    };
+    for (const char* typed : {"A*r(x)", "A*x*r(x-1)", "a(x+1)"}) {
+        ExpectBox();
+        define(typed, true);
+        ASSERT_FALSE(Shown().empty());
+        const std::string called = typed[0] == 'a' ? "a" : "r";
+        EXPECT_EQ(Shown().back(),
+                  called + " is not a valid function.  Please retype your expression.");
+        EXPECT_EQ(list->count(), equations) << typed;
+    }
+
+    define("A*pi*x", false);
+    ASSERT_EQ(list->count(), equations + 1);
+    EXPECT_EQ(list->item(equations)->text(), QStringLiteral("A*pi*x"));
+    GFunctionModel* model = dialog->GetBox()->GetFunctionModel();
+    EXPECT_EQ(model->GetParameterNames(), std::vector<std::string>{"A"});
+    EXPECT_FALSE(Shows(dialog.get(), FitDlg::kValueIDs[1])) << "pi is a coefficient";
+    Click(dialog.get(), FitDlg::kTryFitID);
+    ASSERT_EQ(model->GetNumCoefficients(), 1);
+    EXPECT_NEAR(model->GetCoefficients()[0], 2.0 / 3.141592653589793, 1e-9);
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kValueIDs[0]), QStringLiteral("0.637"));
+
+    const PACE::Engine* engine = PACE::GetEngine();
+    ASSERT_NE(engine, nullptr);
+    for (const char* word : {"A", "a", "r", "x"})
+        EXPECT_EQ(engine->GetNounID(word), 0) << word << " was left behind";
 }
 
 }  // namespace
