@@ -33,6 +33,29 @@ std::size_t MostCommon(const std::map<std::size_t, std::size_t>& counts, bool pr
     return value;
 }
 
+// How a missing number is written where numbers stand (R's NA, NaN and Inf, pandas' texts).
+constexpr std::string_view kMissingNumbers[] = {"NA",  "<NA>", "NaN", "nan",  "-nan", "N/A",
+                                                "Inf", "-Inf", "inf", "-inf", "NULL", "null"};
+
+// The field's text, quotes and blanks around it aside.
+std::string_view Unquoted(std::string_view field, std::string& copy)
+{
+    if (!GTextRecordReader::IsQuoted(field))
+        return WithoutNumberBlanks(field);
+    copy = GTextRecordReader::FieldText(field);
+    return WithoutNumberBlanks(copy);
+}
+
+// How many fields at the end of the line are numbers or missing ones.
+std::size_t TrailingNumbers(const std::vector<std::string_view>& fields)
+{
+    std::size_t count = 0;
+    while (count < fields.size() &&
+           GBlankSeparatedTable::IsNumberOrMissing(fields[fields.size() - 1 - count]))
+        ++count;
+    return count;
+}
+
 }  // namespace
 
 std::optional<GTextFieldRule> GBlankSeparatedTable::FindRule(std::string_view text)
@@ -48,13 +71,29 @@ bool GBlankSeparatedTable::IsNumberField(std::string_view field)
                : ParseImportNumber(field, &value);
 }
 
+bool GBlankSeparatedTable::IsWrittenAsNumber(std::string_view field)
+{
+    std::string copy;
+    return IsNumberField(field) || HasImportNumberForm(Unquoted(field, copy), 0);
+}
+
+bool GBlankSeparatedTable::IsNumberOrMissing(std::string_view field)
+{
+    if (IsWrittenAsNumber(field))
+        return true;
+    std::string copy;
+    const std::string_view text = Unquoted(field, copy);
+    return std::find(std::begin(kMissingNumbers), std::end(kMissingNumbers), text) !=
+           std::end(kMissingNumbers);
+}
+
 bool GBlankSeparatedTable::HoldsMostlyNumbers(const std::vector<std::string_view>& fields)
 {
     std::size_t numbers = 0;
     std::size_t texts = 0;
     const std::size_t looked = std::min(fields.size(), kFieldsLookedAt);
     for (std::string_view field : std::span(fields.data(), looked)) {
-        if (IsNumberField(field))
+        if (IsWrittenAsNumber(field))
             ++numbers;
         else if (!WithoutNumberBlanks(field).empty())
             ++texts;
@@ -76,7 +115,7 @@ std::optional<GTextFieldRule> GBlankSeparatedTable::Find()
         if (!TakeLine(start, fields))
             return std::nullopt;
     }
-    if (!MarkDataLines())
+    if (!MarkDataLines() || EveryNumberLineSplitsAtOtherSeparators())
         return std::nullopt;
     // The data lines written with blanks alone against those whose tabs separate fields that
     // hold blanks.
@@ -96,17 +135,22 @@ bool GBlankSeparatedTable::TakeLine(std::size_t start, const std::vector<std::st
     const std::string_view& last = fields.back();
     const std::size_t end = static_cast<std::size_t>(last.data() - m_Text.data()) + last.size();
     const std::string_view text = m_Text.substr(start, end - start);
-    if (ShowsOtherSeparators(text, fields))
+    const bool otherSeparators = SplitsAtOtherSeparators(text, fields);
+    if (otherSeparators && HoldsMostlyNumbers(SplitQuotedFields(text, " \t,;")))
         return false;
     Line& line = m_Lines.emplace_back();
     line.start = start;
     line.width = fields.size();
+    line.otherSeparators = otherSeparators;
     const std::size_t looked = std::min(fields.size(), kFieldsLookedAt);
-    while (line.leadingTexts < looked && !IsNumberField(fields[line.leadingTexts]))
+    while (line.leadingTexts < looked && !IsWrittenAsNumber(fields[line.leadingTexts]))
         ++line.leadingTexts;
     line.holdsNumber = line.leadingTexts < looked;
     line.mostlyNumbers = HoldsMostlyNumbers(fields);
-    line.endsWithNumber = IsNumberField(last);
+    line.endsWithNumber = IsWrittenAsNumber(last);
+    line.trailingNumbers = TrailingNumbers(fields);
+    line.numbersOnly = line.leadingTexts == 0 && line.endsWithNumber &&
+                       std::all_of(fields.begin(), fields.end(), IsWrittenAsNumber);
     line.separators = SeparatorsOf(text);
     return true;
 }
@@ -117,23 +161,52 @@ GBlankSeparatedTable::Separators GBlankSeparatedTable::SeparatorsOf(std::string_
         return Separators::kBlanks;
     // Tabs between fields that hold blanks separate those fields; a line whose tabs stand
     // where blanks could stand tells nothing.
+    // where blanks could stand tells nothing; blanks between the numbers of a field separate
+    // them as the tabs do.
     const std::vector<std::string_view> tabFields = SplitQuotedFields(line, "\t");
-    const bool blanksInFields =
-        std::any_of(tabFields.begin(), tabFields.end(), [](std::string_view field) {
-            return !GTextRecordReader::IsQuoted(field) &&
-                   WithoutNumberBlanks(field).find(' ') != std::string_view::npos;
-        });
-    return blanksInFields ? Separators::kTabs : Separators::kEither;
+    bool numbersLinedUp = false;
+    for (std::string_view field : tabFields) {
+        if (GTextRecordReader::IsQuoted(field) ||
+            WithoutNumberBlanks(field).find(' ') == std::string_view::npos)
+            continue;
+        const std::vector<std::string_view> words = SplitQuotedFields(field, " ");
+        if (!std::all_of(words.begin(), words.end(), IsWrittenAsNumber))
+            return Separators::kTabs;
+        numbersLinedUp = true;
+    }
+    return numbersLinedUp ? Separators::kBlanks : Separators::kEither;
 }
 
-bool GBlankSeparatedTable::ShowsOtherSeparators(std::string_view line,
-                                                const std::vector<std::string_view>& fields) const
+bool GBlankSeparatedTable::SplitsAtOtherSeparators(std::string_view line,
+                                                   const std::vector<std::string_view>& fields)
 {
     const bool holdsOther = std::any_of(fields.begin(), fields.end(), [](std::string_view field) {
         return !GTextRecordReader::IsQuoted(field) &&
                field.find_first_of(kOtherSeparators) != std::string_view::npos;
     });
-    return holdsOther && HoldsMostlyNumbers(SplitQuotedFields(line, " \t,;"));
+    if (!holdsOther)
+        return false;
+    // A field between commas that holds numbers lined up with blanks ("L.H.  5.7 7.9") shows
+    // that blanks separate the fields, and the comma is a row name's.
+    for (std::string_view field : SplitQuotedFields(line, kOtherSeparators)) {
+        const std::vector<std::string_view> words = SplitQuotedFields(field, " ");
+        if (std::count_if(words.begin(), words.end(), IsWrittenAsNumber) >= 2)
+            return false;
+    }
+    return true;
+}
+
+bool GBlankSeparatedTable::EveryNumberLineSplitsAtOtherSeparators() const
+{
+    bool any = false;
+    for (const Line& line : m_Lines) {
+        if (!line.holdsNumber)
+            continue;
+        if (!line.otherSeparators)
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 bool GBlankSeparatedTable::MarkDataLines()
@@ -145,11 +218,14 @@ bool GBlankSeparatedTable::MarkDataLines()
     };
     for (std::size_t i = 0; i < m_Lines.size(); ++i) {
         Line& line = m_Lines[i];
-        const bool shaped = line.endsWithNumber && ((i > 0 && sameShape(i, i - 1)) ||
-                                                    sameShape(i, i + 1));
+        const bool shaped =
+            line.endsWithNumber && ((i > 0 && sameShape(i, i - 1)) || sameShape(i, i + 1));
         line.dataLine = line.width >= 2 && (line.mostlyNumbers || shaped);
         any = any || line.dataLine;
     }
+    // A short line of numbers is a row of the table it stands in or beside.
+    for (Line& line : m_Lines)
+        line.dataLine = line.dataLine || (any && line.numbersOnly);
     return any;
 }
 
@@ -174,24 +250,45 @@ std::size_t GBlankSeparatedTable::FirstLineOfLongestRun() const
     return best;
 }
 
+std::size_t GBlankSeparatedTable::RowNameFields(const Line& line, std::size_t trailing)
+{
+    // A row name begins with a word; the numbers it holds are those before the row's own.
+    if (trailing >= 1 && line.leadingTexts >= 1 && line.trailingNumbers >= trailing)
+        return line.width - trailing;
+    return line.leadingTexts;
+}
+
 GTextFieldRule GBlankSeparatedTable::RuleFor(std::size_t first) const
 {
+    // The count of numbers that most data lines end with: those after the row names.
+    std::map<std::size_t, std::size_t> trailingCounts;
+    for (std::size_t i = first; i < m_Lines.size(); ++i) {
+        if (m_Lines[i].dataLine && m_Lines[i].leadingTexts >= 1)
+            ++trailingCounts[m_Lines[i].trailingNumbers];
+    }
+    // Columns follow the names line: where some lines end with as many numbers as it has names,
+    // that is the count; otherwise the smaller of a tie, which keeps a name's number in the name.
+    const Line* const above = first > 0 ? &m_Lines[first - 1] : nullptr;
+    const bool named = above != nullptr && !above->holdsNumber;
+    const std::size_t trailing = named && trailingCounts.contains(above->width)
+                                     ? above->width
+                                     : MostCommon(trailingCounts, false);
     // The row names are the fields before the numbers of the lines that hold as many fields
     // from their first number on as most lines do; the fewest of them, so that a name of more
     // words than others is one field ("New Hampshire" beside "Ohio").
     std::map<std::size_t, std::size_t> numberFields;
     for (std::size_t i = first; i < m_Lines.size(); ++i) {
         if (m_Lines[i].holdsNumber)
-            ++numberFields[m_Lines[i].width - m_Lines[i].leadingTexts];
+            ++numberFields[m_Lines[i].width - RowNameFields(m_Lines[i], trailing)];
     }
     const std::size_t mostNumberFields = MostCommon(numberFields, true);
     std::size_t rowNameFields = 0;
     for (std::size_t i = first; i < m_Lines.size(); ++i) {
         const Line& line = m_Lines[i];
-        if (line.holdsNumber && line.leadingTexts >= 1 &&
-            line.width - line.leadingTexts == mostNumberFields &&
-            (rowNameFields == 0 || line.leadingTexts < rowNameFields))
-            rowNameFields = line.leadingTexts;
+        const std::size_t names = RowNameFields(line, trailing);
+        if (line.holdsNumber && names >= 1 && line.width - names == mostNumberFields &&
+            (rowNameFields == 0 || names < rowNameFields))
+            rowNameFields = names;
     }
     // The width of most lines, their row names one field.
     std::map<std::size_t, std::size_t> widths;
@@ -199,16 +296,17 @@ GTextFieldRule GBlankSeparatedTable::RuleFor(std::size_t first) const
         const Line& line = m_Lines[i];
         if (!line.holdsNumber)
             continue;
-        const bool joined = rowNameFields >= 1 && line.leadingTexts > rowNameFields;
-        ++widths[line.width - (joined ? line.leadingTexts - rowNameFields : 0)];
+        const std::size_t names = RowNameFields(line, trailing);
+        const bool joined = rowNameFields >= 1 && names > rowNameFields;
+        ++widths[line.width - (joined ? names - rowNameFields : 0)];
     }
     const std::size_t width = MostCommon(widths, true);
 
     GTextFieldRule rule = GTextFieldRule::Blanks(m_Lines[first].start);
     rule.m_nDataFrom = m_Lines[first].start;
     rule.m_nLeadingTexts = rowNameFields;
-    const Line* const above = first > 0 ? &m_Lines[first - 1] : nullptr;
-    if (above != nullptr && !above->holdsNumber && above->width <= width) {
+    rule.m_nTrailingNumbers = rowNameFields >= 1 ? trailing : 0;
+    if (named && above->width <= width) {
         rule.m_nSplitFrom = above->start;
         rule.m_nNamesShift = width - above->width;
     }

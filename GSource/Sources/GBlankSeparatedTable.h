@@ -3,23 +3,33 @@
 // gnuplot and NIST's reference files write them, and how its lines split.
 //
 // A data line splits at blanks into two fields or more and holds mostly numbers, or ends with a
-// number, as a line beside it of the same width does (words before the numbers: R's CO2). The
-// table begins at the longest run of data lines (comment lines and lines of blanks standing
+// number, as a line beside it of the same width does (words before the numbers: R's CO2); a
+// line of numbers alone, however short, is a data line too where a data line of two fields or
+// more stands. Numbers a cell cannot hold (1e30, 5e-324) count as numbers here: they are kept as
+// texts in their own fields. What follows a "#" on a line is a comment, no field. The table
+// begins at the longest run of data lines (comment lines and lines of blanks standing
 // anywhere); the line just above it is its names line when it holds no number and has no more
 // fields than most data lines, its names then standing over the last columns (the first ones
 // hold row names).
 // From the table's first line on, every line that holds a number splits, whatever its width
-// (rows of other widths are padded), and the others are one text each (footers, titles
+// (rows of other widths are padded), except a footer of words (words before its first number
+// beyond the row names, and a word last), and the others are one text each (footers, titles
 // between blocks); above the names line only the lines of blocks of the table's kind split
 // (two data lines or more, most of them as wide as the table's), the others are titles, one
-// text each, the values of a title page (NIST's certified values) included. A row name of more words than the shortest ("New Hampshire" beside "Ohio")
-// is one field, so that its numbers stay in their columns; words before the numbers that every
-// row has (R's CO2 written without quotes) stay fields of their own.
+// text each, the values of a title page (NIST's certified values) included. Where most data
+// lines end with the same count of numbers after a row name, the fields before that many last
+// numbers are the row name whatever they hold ("Datsun 710", "Hornet 4 Drive"); a row name of
+// more words than the shortest ("New Hampshire" beside "Ohio") is one field, so that its
+// numbers stay in their columns; words before the numbers that every row has (R's CO2 written
+// without quotes) stay fields of their own.
 //
-// The text is no blank-separated table when no data line begins near its start, when a line
-// holding a comma or a semicolon outside quotes holds mostly numbers split at those as well,
-// or when no more data lines are written with blanks alone than with tabs between fields that
-// hold blanks ("1\tred apple\t3": tabs separate those fields).
+// The text is no blank-separated table when no data line begins near its start, when commas or
+// semicolons separate its fields (a line split at them holds mostly numbers, or every line that
+// holds a number is split at them, whatever blanks follow them; commas separate no fields where
+// a field between them holds numbers lined up with blanks, as a row name "AARONSON,L.H." before
+// its numbers), or when no more data lines are written with blanks between fields than with
+// tabs between fields that hold words and blanks ("1\tred apple\t3": tabs separate those
+// fields; in "1\t2   3" blanks and tabs both separate numbers).
 #pragma once
 
 #include <cstddef>
@@ -42,11 +52,21 @@ public:
 
     // Whether a field is a number by the import's rule, quotes and blanks around it aside.
     static bool IsNumberField(std::string_view field);
+    // Whether a field is written as a number, quotes and blanks around it aside, whether a cell
+    // holds it or not (1e30).
+    static bool IsWrittenAsNumber(std::string_view field);
+    // Whether a field is written as a number or as a missing one (NA, NaN, inf), as the last
+    // fields of a row may be.
+    static bool IsNumberOrMissing(std::string_view field);
 
 private:
     // What separates a line's fields: blanks alone, tabs (between fields that hold blanks), or
     // either (tabs where blanks could stand).
-    enum class Separators { kBlanks, kTabs, kEither };
+    enum class Separators {
+        kBlanks,
+        kTabs,
+        kEither
+    };
     // What a line that is no comment tells of the table.
     struct Line {
         std::size_t start = 0;
@@ -56,6 +76,12 @@ private:
         bool holdsNumber = false;
         bool mostlyNumbers = false;
         bool endsWithNumber = false;
+        // The numbers, missing ones included, the line ends with.
+        std::size_t trailingNumbers = 0;
+        // Whether all its fields are numbers.
+        bool numbersOnly = false;
+        // Whether commas or semicolons separate its fields (see the top).
+        bool otherSeparators = false;
         bool dataLine = false;
         Separators separators = Separators::kBlanks;
     };
@@ -67,10 +93,15 @@ private:
     // that the text is no blank-separated table.
     bool TakeLine(std::size_t start, const std::vector<std::string_view>& fields);
     static Separators SeparatorsOf(std::string_view line);
-    // Whether a field outside quotes holds a comma or a semicolon, and the line, split at those
-    // and at blanks, holds mostly numbers.
-    bool ShowsOtherSeparators(std::string_view line,
-                              const std::vector<std::string_view>& fields) const;
+    // Whether a field outside quotes holds a comma or a semicolon, and no field between them
+    // holds two numbers lined up with blanks.
+    static bool SplitsAtOtherSeparators(std::string_view line,
+                                        const std::vector<std::string_view>& fields);
+    // Whether every line that holds a number is split at commas or semicolons.
+    bool EveryNumberLineSplitsAtOtherSeparators() const;
+    // The fields of the line that stand before its row's numbers (see the top), when the
+    // table's rows end with `trailing` numbers.
+    static std::size_t RowNameFields(const Line& line, std::size_t trailing);
     // Marks the data lines (see the top); whether there is one.
     bool MarkDataLines();
     // The index of the first line of the longest run of data lines.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "GSource/Sources/GBlankSeparatedTable.h"
@@ -13,6 +14,8 @@ namespace {
 // with very long lines.
 constexpr std::size_t kLinesLookedAt = 10;
 constexpr std::size_t kBytesLookedAt = 65536;
+// The fields of a line whose commas are looked at for blanks after them.
+constexpr std::size_t kFieldsWithCommasLookedAt = 4096;
 
 struct LineSeparators {
     // Whether the line holds mostly numbers.
@@ -20,7 +23,34 @@ struct LineSeparators {
     bool tab = false;
     bool comma = false;
     bool semicolon = false;
+    // Whether a field holds a number.
+    bool holdsNumber = false;
+    // By field index: 0 no comma before the field, 1 a comma and a blank, 2 a comma alone.
+    std::vector<char> afterComma;
 };
+
+// By field index: whether every line that holds a number and a comma before the field has a
+// blank after that comma (and at least one such line does).
+std::vector<bool> BlanksAfterComma(std::span<const LineSeparators> lines)
+{
+    std::vector<bool> blanks;
+    std::vector<bool> without;
+    for (const LineSeparators& line : lines) {
+        if (!line.holdsNumber)
+            continue;
+        blanks.resize(std::max(blanks.size(), line.afterComma.size()));
+        without.resize(blanks.size());
+        for (std::size_t i = 0; i < line.afterComma.size(); ++i) {
+            blanks[i] = blanks[i] || line.afterComma[i] == 1;
+            without[i] = without[i] || line.afterComma[i] == 2;
+        }
+    }
+    for (std::size_t i = 0; i < blanks.size(); ++i)
+        blanks[i] = blanks[i] && !without[i];
+    if (std::find(blanks.begin(), blanks.end(), true) == blanks.end())
+        blanks.clear();
+    return blanks;
+}
 
 }  // namespace
 
@@ -59,6 +89,7 @@ GTextFieldRule GTextFieldRule::Blanks(std::size_t splitFrom)
     rule.m_Separators = " \t";
     rule.m_bRunsAsOne = true;
     rule.m_bCommentLinesWhole = true;
+    rule.m_bTrailingComments = true;
     rule.m_nSplitFrom = splitFrom;
     return rule;
 }
@@ -93,7 +124,14 @@ GTextFieldRule GTextFieldRule::ChooseForPlainColumns(std::string_view text)
             line.tab = line.tab || separator == '\t';
             line.comma = line.comma || separator == ',';
             line.semicolon = line.semicolon || separator == ';';
+            if (separator == ',' && i + 1 < kFieldsWithCommasLookedAt) {
+                line.afterComma.resize(i + 2);
+                line.afterComma[i + 1] = fields[i + 1].starts_with(' ') ? 1 : 2;
+            }
         }
+        line.holdsNumber = std::any_of(fields.begin(), fields.end(), [](std::string_view field) {
+            return GBlankSeparatedTable::IsNumberField(field);
+        });
     }
     // The data lines and the names line above them decide; the title lines above those do not.
     const auto firstData = std::find_if(lines.begin(), lines.end(),
@@ -114,5 +152,7 @@ GTextFieldRule GTextFieldRule::ChooseForPlainColumns(std::string_view text)
         return TabsWithDecimalCommas();
     if (!tabs && semicolons && !commasWithoutSemicolon)
         return SemicolonsWithDecimalCommas();
-    return TabsAndCommas();
+    GTextFieldRule rule = TabsAndCommas();
+    rule.m_BlanksAfterComma = BlanksAfterComma({from, lines.end()});
+    return rule;
 }

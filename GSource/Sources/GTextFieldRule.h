@@ -41,6 +41,17 @@ struct GTextFieldRule {
     // m_nDataFrom on with more takes its first ones together as one field, so that a row name of
     // two words ("New Hampshire") keeps its numbers in their columns. 0: none taken together.
     std::size_t m_nLeadingTexts = 0;
+    // The count of numbers that most data lines with row names end with: a line from
+    // m_nDataFrom on whose first field is a word and that ends with at least as many takes the
+    // fields before its last this many as its row name, numbers among them ("Datsun 710",
+    // "Hornet 4 Drive"). 0: the row name ends at the first number.
+    std::size_t m_nTrailingNumbers = 0;
+    // A "#" outside quotes where a field begins or right after a field ends the line's fields:
+    // what follows it on a data line is a comment, left out.
+    bool m_bTrailingComments = false;
+    // By a field's index in its line: whether the blanks after the comma before it belong to
+    // the separator (a comma file written with ", ", every line alike).
+    std::vector<bool> m_BlanksAfterComma;
 
     // What a comment line begins with, blanks before it aside.
     static constexpr std::string_view kCommentMarks = "#%!";
@@ -67,7 +78,9 @@ struct GTextFieldRule {
     // reader takes it), from the line above the first one that holds mostly numbers (its names
     // line) when there is one: tabs when they hold tabs, semicolons when they hold semicolons
     // and no tabs, else tabs and commas. A line with commas but without the other separator
-    // shows that commas separate fields, and keeps tabs and commas.
+    // shows that commas separate fields, and keeps tabs and commas; where every line of those
+    // that holds a number has blanks after the comma before a field, they belong to the
+    // separator there.
     static GTextFieldRule ChooseForPlainColumns(std::string_view text);
 
     bool operator==(const GTextFieldRule&) const = default;

@@ -18,6 +18,8 @@ GTextRecordReader::GTextRecordReader(std::string_view text, const GTextFieldRule
     }
     m_FieldStop['\r'] = true;
     m_FieldStop['\n'] = true;
+    if (m_Rule.m_bTrailingComments)
+        m_FieldStop['#'] = true;
     if (!IsSeparator(m_Rule.m_OtherDecimalPoint))
         m_OtherDecimalPoint = m_Rule.m_OtherDecimalPoint;
     // What a number's text may begin with, blanks around it aside.
@@ -57,10 +59,9 @@ bool GTextRecordReader::ReadRecordWith(ReadField&& readField, TakeWholeLine&& ta
     }
     m_nRecordStart = at;
     m_bRecordWhole = IsWholeLine(at);
+    std::size_t fieldsRead = 0;
     if (m_bRecordWhole) {
-        std::size_t end = at;
-        while (end < size && !IsLineEnd(m_Text[end]))
-            ++end;
+        const std::size_t end = LineEnd(at);
         takeWholeLine(WithoutNumberBlanks(m_Text.substr(at, end - at)));
         m_Position = end;
         return true;
@@ -72,24 +73,53 @@ bool GTextRecordReader::ReadRecordWith(ReadField&& readField, TakeWholeLine&& ta
             if (at >= size || IsLineEnd(m_Text[at]))
                 break;
         }
+        if (IsCommentStart(at)) {
+            at = LineEnd(at);
+            break;
+        }
         at = readField(at);
+        ++fieldsRead;
         if (m_Rule.m_bRunsAsOne)
             continue;
         // Single separators: one after the last field opens an empty one.
         if (at >= size || !IsSeparator(m_Text[at]))
             break;
-        ++at;
+        at = PastSeparator(at, fieldsRead);
     }
     m_Position = at;
     return true;
+}
+
+std::size_t GTextRecordReader::LineEnd(std::size_t at) const
+{
+    while (at < m_Text.size() && !IsLineEnd(m_Text[at]))
+        ++at;
+    return at;
+}
+
+bool GTextRecordReader::IsCommentStart(std::size_t at) const
+{
+    return m_Rule.m_bTrailingComments && at < m_Text.size() && m_Text[at] == '#';
+}
+
+std::size_t GTextRecordReader::PastSeparator(std::size_t at, std::size_t nextField) const
+{
+    const bool comma = m_Text[at] == ',';
+    ++at;
+    if (comma && nextField < m_Rule.m_BlanksAfterComma.size() &&
+        m_Rule.m_BlanksAfterComma[nextField]) {
+        while (at < m_Text.size() && m_Text[at] == ' ')
+            ++at;
+    }
+    return at;
 }
 
 bool GTextRecordReader::IsWholeLine(std::size_t start) const
 {
     if (start < m_Rule.m_nSplitFrom) {
         // A title line, unless it is a line of an earlier block.
-        return !std::binary_search(m_Rule.m_SplitTitleLines.begin(),
-                                   m_Rule.m_SplitTitleLines.end(), start);
+        return !std::binary_search(m_Rule.m_SplitTitleLines.begin(), m_Rule.m_SplitTitleLines.end(),
+                                   start);
     }
     if (!m_Rule.m_bCommentLinesWhole)
         return false;
@@ -143,13 +173,49 @@ namespace {
 std::string_view BytesOf(std::string_view field) { return field; }
 std::string_view BytesOf(const GTextRecordField& field) { return field.bytes; }
 
-bool IsNumber(std::string_view field) { return GBlankSeparatedTable::IsNumberField(field); }
+// Whether the field is written as a number, whether a cell holds it or not.
+bool IsNumber(std::string_view field) { return GBlankSeparatedTable::IsWrittenAsNumber(field); }
 bool IsNumber(const GTextRecordField& field)
 {
     using Kind = GTextRecordField::Kind;
     if (field.kind != Kind::kGeneral)
         return field.kind == Kind::kNumber;
-    return GBlankSeparatedTable::IsNumberField(field.bytes);
+    return GBlankSeparatedTable::IsWrittenAsNumber(field.bytes);
+}
+
+// Whether the field is written as a number or as a missing one.
+bool IsNumberOrMissing(std::string_view field)
+{
+    return GBlankSeparatedTable::IsNumberOrMissing(field);
+}
+bool IsNumberOrMissing(const GTextRecordField& field)
+{
+    using Kind = GTextRecordField::Kind;
+    if (field.kind == Kind::kNumber || field.kind == Kind::kEmpty)
+        return field.kind == Kind::kNumber;
+    return GBlankSeparatedTable::IsNumberOrMissing(field.bytes);
+}
+
+// How many of the last fields are numbers or missing ones.
+template <class Field>
+std::size_t TrailingNumbers(const std::vector<Field>& fields)
+{
+    std::size_t count = 0;
+    while (count < fields.size() && IsNumberOrMissing(fields[fields.size() - 1 - count]))
+        ++count;
+    return count;
+}
+
+// Whether a line with words before its first number beyond the row names is a footer of words
+// ("End of data. 5 readings."): fewer numbers than words, and a word last.
+template <class Field>
+bool IsFooterOfWords(const std::vector<Field>& fields)
+{
+    if (IsNumberOrMissing(fields.back()))
+        return false;
+    const auto numbers = static_cast<std::size_t>(std::count_if(
+        fields.begin(), fields.end(), [](const Field& field) { return IsNumber(field); }));
+    return numbers * 2 < fields.size();
 }
 
 std::string_view MadeField(std::string_view bytes, const std::string_view*) { return bytes; }
@@ -188,17 +254,23 @@ void GTextRecordReader::ShapeRecord(std::vector<Field>& fields) const
     std::size_t leading = 0;
     while (leading < fields.size() && !IsNumber(fields[leading]))
         ++leading;
-    if (leading == fields.size()) {
+    const std::size_t rowName = m_Rule.m_nLeadingTexts;
+    if (leading == fields.size() || (leading > rowName && IsFooterOfWords(fields))) {
         // A footer or a title between blocks.
         const std::string_view line = m_Text.substr(start, m_Position - start);
         fields.assign(1, MadeField(WithoutNumberBlanks(line), kind));
         return;
     }
-    const std::size_t rowName = m_Rule.m_nLeadingTexts;
-    if (rowName == 0 || leading <= rowName)
+    // The row name: the fields before the row's last numbers where the table's rows end with
+    // a count of them, else the words before its first number.
+    const std::size_t trailing = m_Rule.m_nTrailingNumbers;
+    const std::size_t names = trailing >= 1 && leading >= 1 && TrailingNumbers(fields) >= trailing
+                                  ? fields.size() - trailing
+                                  : leading;
+    if (rowName == 0 || names <= rowName)
         return;
-    // The first words are one row name, unless one of them is quoted (a name of its own).
-    const std::size_t joined = leading - rowName + 1;
+    // The first fields are one row name, unless one of them is quoted (a name of its own).
+    const std::size_t joined = names - rowName + 1;
     if (std::any_of(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(joined),
                     [](const Field& field) { return IsQuoted(BytesOf(field)); }))
         return;
@@ -308,7 +380,7 @@ bool GTextRecordReader::NextNumberRecord(std::span<double> values, std::span<int
         if (takesEmpty && IsSeparator(text[at])) {
             if (!takeEmpty())
                 return false;
-            ++at;
+            at = PastSeparator(at, count);
             // A single separator before the line end opens one more empty field.
             if ((at >= size || IsLineEnd(text[at])) && !takeEmpty())
                 return false;
@@ -318,10 +390,10 @@ bool GTextRecordReader::NextNumberRecord(std::span<double> values, std::span<int
         int written = 0;
         bool exponent = false;
         const char* const after =
-            count < values.size() ? ScanImportNumber(text + at, text + size, m_OtherDecimalPoint,
-                                                     &value, wantsPlaces ? &written : nullptr,
-                                                     &exponent)
-                                  : nullptr;
+            count < values.size()
+                ? ScanImportNumber(text + at, text + size, m_OtherDecimalPoint, &value,
+                                   wantsPlaces ? &written : nullptr, &exponent)
+                : nullptr;
         // A number must end where its field does. One written with an exponent shows as
         // written, which its places alone do not tell: its record is read field by field.
         if (after == nullptr ||
@@ -335,7 +407,7 @@ bool GTextRecordReader::NextNumberRecord(std::span<double> values, std::span<int
         values[count++] = value;
         at = static_cast<std::size_t>(after - text);
         if (at < size && IsSeparator(text[at])) {
-            at = m_Rule.m_bRunsAsOne ? SkipSeparatorRun(at) : at + 1;
+            at = m_Rule.m_bRunsAsOne ? SkipSeparatorRun(at) : PastSeparator(at, count);
             // A single separator before the line end opens an empty field.
             if (!m_Rule.m_bRunsAsOne && (at >= size || IsLineEnd(text[at])) &&
                 !(takesEmpty && takeEmpty()))

@@ -82,6 +82,14 @@ private:
     // the general rule. Where it ends.
     std::size_t ReadFieldRest(std::size_t start, const char* from, bool noNumber,
                               GTextRecordField& field) const;
+    // Where the line that holds the offset ends.
+    std::size_t LineEnd(std::size_t at) const;
+    // Whether a comment that ends the line's fields begins at the offset (see
+    // GTextFieldRule::m_bTrailingComments).
+    bool IsCommentStart(std::size_t at) const;
+    // Past the separator at the offset, and past the blanks after a comma where they belong to
+    // it before the line's field nextField (GTextFieldRule::m_BlanksAfterComma).
+    std::size_t PastSeparator(std::size_t at, std::size_t nextField) const;
     // Whether the line that begins at start is one field, the whole line: a comment line, or a
     // title line (see GTextFieldRule::m_nSplitFrom).
     bool IsWholeLine(std::size_t start) const;

@@ -1,7 +1,10 @@
 // Blank-separated files of every shape, imported through the source server, compared cell by
 // cell with the table pandas reads from each (tests/data/text-import/blank-separated, written
 // with its make-expected.py): ragged rows, a last line of text, words before the numbers, a tab
-// among the blanks, row names of two words, a footer, comment lines and blocks.
+// among the blanks, row names of two words, a footer, comment lines and blocks; a comma file
+// with blanks after its commas, commas in row names, tabs among blanks between numbers, row
+// names holding numbers, comments after the data, numbers a cell cannot hold, a lone short line
+// and a footer of words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -127,7 +130,7 @@ TEST_F(GBlankSeparatedImportTest, EveryFileReadsAsPandasReadsIt)
         ExpectTable(sample.filename().string(), ReadExpected(expected));
         ++compared;
     }
-    EXPECT_GE(compared, 9);
+    EXPECT_GE(compared, 20);
 }
 
 }  // namespace

@@ -44,10 +44,8 @@ TEST(GBlankSeparatedTable, TheTableBeginsAtTheLongestRunOfDataLines)
         {"a last line of text", "1 2\n3 4\nEND\n", Split{"1 2", "1 2"}},
         {"a footer holding a number", "x y\n1 2\n3 4\nCross-validation criterion = 23908.4\n",
          Split{"x y", "1 2"}},
-        {"a tab among blanks", "1.5    2.5\n3.5\t4.5\n5.5    6.5\n",
-         Split{"1.5", "1.5"}},
-        {"words before the numbers",
-         "Qn1 Quebec chilled 95 16\nQn1 Quebec chilled 175 30.4\n",
+        {"a tab among blanks", "1.5    2.5\n3.5\t4.5\n5.5    6.5\n", Split{"1.5", "1.5"}},
+        {"words before the numbers", "Qn1 Quebec chilled 95 16\nQn1 Quebec chilled 175 30.4\n",
          Split{"Qn1", "Qn1", 0, 3}},
         {"row names of one and two words", "  a b\nOhio 1 2\nNew York 3 4\nNew Jersey 5 6\n",
          Split{"  a b", "Ohio", 1, 1}},
@@ -64,6 +62,18 @@ TEST(GBlankSeparatedTable, TheTableBeginsAtTheLongestRunOfDataLines)
         {"one number a line", "1\n2\n", std::nullopt},
         {"comments only", "# 1 2\n# 3 4\n", std::nullopt},
         {"nothing", "", std::nullopt},
+        // Commas that separate the fields of every line, blanks after them or not.
+        {"a comma file written with \", \"",
+         "KORD,19990127, 19:00:00, 0.81\nKORD,19990127, 20:00:00, 0.01\n", std::nullopt},
+        {"words before a comma and a blank", "a b, 3\nc d, 4\n", std::nullopt},
+        // A comma inside a row name, blanks between the numbers of tab-separated fields, a lone
+        // number and numbers a cell cannot hold.
+        {"a comma inside row names", "    x y\nABEL,L.H.  5.7 7.9\nBRENT,J.M. 6.8 8.9\n",
+         Split{"    x y", "ABEL", 1, 1}},
+        {"a tab, then blanks", "1\t2   3\n4\t5   6\n", Split{"1\t2", "1\t2"}},
+        {"blanks, a tab, blanks", "1 2\t3 4\n", Split{"1 2", "1 2"}},
+        {"a lone number first", "3\n1 10\n2 20\n", Split{"3", "3"}},
+        {"numbers a cell cannot hold", "1 1e30 5e-324\n", Split{"1 1e30", "1 1e30"}},
     };
     for (const auto& c : cases) {
         const std::optional<GTextFieldRule> rule = GBlankSeparatedTable::FindRule(c.text);
@@ -78,12 +88,27 @@ TEST(GBlankSeparatedTable, TheTableBeginsAtTheLongestRunOfDataLines)
     }
 }
 
+// Where the rows end with as many numbers as the names line names, the fields before them are
+// the row name, numbers among them.
+TEST(GBlankSeparatedTable, RowNamesHoldingNumbersEndBeforeTheRowsNumbers)
+{
+    const std::string text =
+        "               mpg cyl\nMazda RX4     21.0   6\nDatsun 710    22.8   4\n"
+        "Hornet 4 Drive 21.4  6\nValiant       18.1   6\n";
+    const std::optional<GTextFieldRule> rule = GBlankSeparatedTable::FindRule(text);
+    ASSERT_TRUE(rule.has_value());
+    EXPECT_EQ(rule->m_nLeadingTexts, 1u);
+    EXPECT_EQ(rule->m_nTrailingNumbers, 2u);
+    EXPECT_EQ(rule->m_nNamesShift, 1u);
+    EXPECT_TRUE(rule->m_bTrailingComments);
+}
+
 // Above the table, the lines of a block of its kind split (two data lines or more, as wide as
 // its lines); a title's line of values (NIST's certified values) stays one text.
 TEST(GBlankSeparatedTable, EarlierBlocksOfTheTablesKindSplit)
 {
-    const std::string text =
-        "block A\n1 2\n3 4\nCertified values\nb1 = 500 250\nb2 = 0.5 0.7\nblock B\n5 6\n7 8\n9 10\n";
+    const std::string text = "block A\n1 2\n3 4\nCertified values\nb1 = 500 250\nb2 = 0.5 "
+                             "0.7\nblock B\n5 6\n7 8\n9 10\n";
     const std::optional<GTextFieldRule> rule = GBlankSeparatedTable::FindRule(text);
     ASSERT_TRUE(rule.has_value());
     EXPECT_EQ(rule->m_nDataFrom, text.find("5 6"));

@@ -25,8 +25,8 @@
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GRecordUndoFailedDialog.h"
 #include "GSource/Core/GUndoStack.h"
-#include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Core/GWaitCursor.h"
+#include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -236,9 +236,9 @@ TEST_F(GTextImportSourceTest, FieldsBecomeNumbersOrTexts)
     // under b, and a field was read as the number it began with, 12abc as 12.) A number beyond
     // what a cell holds is kept as the text written, as typing keeps it (3e30 used to become
     // 1e25 and 1e-30 0).
-    EXPECT_EQ(Describe(set),
-              (std::vector<std::string>{"Column/Col/: a 1 12abc -3e30", "Column 2/Col/: b  abc 1e-30",
-                                        "Column 3/Col/: c 3 3e30 x"}));
+    EXPECT_EQ(Describe(set), (std::vector<std::string>{"Column/Col/: a 1 12abc -3e30",
+                                                       "Column 2/Col/: b  abc 1e-30",
+                                                       "Column 3/Col/: c 3 3e30 x"}));
     EXPECT_EQ(Columns(set)[1]->GetCellStatus(1), kCellValid);
     EXPECT_TRUE(Columns(set)[1]->IsValidText(1));
 }
@@ -581,6 +581,56 @@ TEST_F(GTextImportSourceTest, NumbersLinedUpWithBlanksAreColumns)
     }
 }
 
+// Each line read as its writer meant it: a comma file whatever blanks follow its commas, a
+// comma inside a row name, tabs and blanks between numbers, row names holding numbers, a
+// comment after the data, numbers a cell cannot hold, a short line of numbers and a footer.
+TEST_F(GTextImportSourceTest, EveryLineSplitsAsItsWriterMeantIt)
+{
+    const ImportCase cases[] = {
+        {"a comma file written with \", \"",
+         "KORD,19990127, 19:00:00, 18:56:00, 0.81\nKORD,19990128, 20:00:00, 19:56:00, 0.01\n",
+         {{"'KORD'", "'KORD'"},
+          {"1.99901e+07", "1.99901e+07"},
+          {"'19:00:00'", "'20:00:00'"},
+          {"'18:56:00'", "'19:56:00'"},
+          {"0.81", "0.01"}}},
+        {"words before a comma and a blank", "a b, 3\nc d, 4\n", {{"'a b'", "'c d'"}, {"3", "4"}}},
+        {"a comma inside row names",
+         "        CONT INTG\nAARONSON,L.H.  5.7 7.9\nALEXANDER,J.M. 6.8 8.9\n",
+         {{"''", "'AARONSON,L.H.'", "'ALEXANDER,J.M.'"},
+          {"'CONT'", "5.7", "6.8"},
+          {"'INTG'", "7.9", "8.9"}}},
+        {"a tab, then blanks", "1\t2   3\n", {{"1"}, {"2"}, {"3"}}},
+        {"blanks, a tab, blanks",
+         "1 2\t3 4\n5 6\t7 8\n",
+         {{"1", "5"}, {"2", "6"}, {"3", "7"}, {"4", "8"}}},
+        {"row names holding numbers",
+         "               mpg cyl\nMazda RX4     21.0   6\nDatsun 710    22.8   4\n"
+         "Hornet 4 Drive 21.4  6\nValiant       18.1   6\n",
+         {{"''", "'Mazda RX4'", "'Datsun 710'", "'Hornet 4 Drive'", "'Valiant'"},
+          {"'mpg'", "21", "22.8", "21.4", "18.1"},
+          {"'cyl'", "6", "4", "6", "6"}}},
+        {"a comment after the data", "1 2 3 # note 4\n", {{"1"}, {"2"}, {"3"}}},
+        {"a number against a comment", "1 2 3# x\n4 5 6\n", {{"1", "4"}, {"2", "5"}, {"3", "6"}}},
+        {"numbers a cell cannot hold",
+         "1 1e30 5e-324\n2 1e308 1e-320\n",
+         {{"1", "2"}, {"'1e30'", "'1e308'"}, {"'5e-324'", "'1e-320'"}}},
+        {"a lone number first",
+         "3\n1 10\n2 20\n4 40\n",
+         {{"3", "1", "2", "4"}, {"''", "10", "20", "40"}}},
+        {"a lone number among the rows",
+         "1 10\n3\n2 20\n4 40\n",
+         {{"1", "3", "2", "4"}, {"10", "''", "20", "40"}}},
+        {"a footer of words",
+         "1 2 3\n4 5 6\nEnd of data. 5 readings.\n",
+         {{"1", "4", "'End of data. 5 readings.'"}, {"2", "5", "''"}, {"3", "6", "''"}}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Import(Write("as-written.txt", c.text)), 0) << c.what;
+        EXPECT_EQ(TypedCells(), c.cells) << c.what;
+    }
+}
+
 // Blank-separated files as R's write.table, gnuplot's demos and NIST's reference data write
 // them: a quoted names line over quoted row names, comment lines between blocks, a page of
 // titles over the data. Each comment and title line is one text in the first column.
@@ -714,10 +764,7 @@ TEST_F(GTextImportSourceTest, NoNonzeroNumberShowsAsZero)
          "term,coef,p\nx1,0.5012,1.234567e-12\nx2,-0.25,3.2e-13\n",
          1,
          {"coef", "0.5012", "-0.2500"}},
-        {"many places written alike",
-         "0.1234567\n0.7654321\n",
-         0,
-         {"0.1234567", "0.7654321"}},
+        {"many places written alike", "0.1234567\n0.7654321\n", 0, {"0.1234567", "0.7654321"}},
         {"an exponent that shows", "1.5e-3\n2.5e-3\n", 0, {"0.0015", "0.0025"}},
         {"whole numbers in exponent form", "1e10\n2e10\n", 0, {"1E+010", "2E+010"}},
         // Magnitudes below 1e-26 are kept as the texts written (they were read as 0).
