@@ -12,4 +12,7 @@ public:
     int GetOutputCount(GDataPipe* pipe, GDataFilterSource* source) override;
     // False, and nothing changed, for a source that is not a calculated-column source.
     bool LabelOutputs(GDataPipe* pipe, GDataFilterSource* source) override;
+    // The 1 and 0 of a comparison whole; none for other expressions.
+    std::optional<GShownPrecision> ComputedDisplay(const GDataPipe& pipe, GDataFilterSource* source,
+                                                   std::size_t output) override;
 };

@@ -311,7 +311,11 @@ int32_t GCalcColumnSource::Message(int32_t message, void* data)
             return -1;
         m_Expression = *static_cast<std::string*>(data);
         return 1;
-    case GSourceMsg::kAssignFunction: SetExpression(&m_Expression); return 0;
+    case GSourceMsg::kAssignFunction:
+        // A new expression (a histogram's new bins) may call for another display.
+        if (SetExpression(&m_Expression) != -1)
+            DecideOutputDisplay();
+        return 0;
     case GSourceMsg::kSetCalcColumnEditable:
         // data: bool*, or null for true
         m_bEditable = data == nullptr || *static_cast<bool*>(data);

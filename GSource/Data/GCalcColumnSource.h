@@ -253,6 +253,11 @@ private:
     std::vector<std::uint64_t> ComputationInputs() const;
     void PrepareNewColumnRecord(GCalcColumnDialogData& record);
     bool RecordEditCheckpoint();
+    // Whether the user changed the display (places or figures, and how many) the dialog
+    // offered them.
+    static bool DisplayChanged(const GColumnOptions& offered, const GColumnOptions& edited);
+    // The outputs' display is the user's from now on: DecideOutputDisplay leaves it.
+    void MarkOutputDisplayChosen();
 
     int32_t m_nFunctionID = 0;
     std::string m_FunctionName;

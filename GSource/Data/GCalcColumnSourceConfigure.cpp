@@ -137,6 +137,7 @@ bool GCalcColumnSource::UserConfigure(void* data)
         MessageBoxOK(GStringID::kNoColumnsMessage);
         return false;
     }
+    const GColumnOptions offered = record.m_Options;
     if (!OSEditCalculatedColumn(&record))
         return false;
     // A new column's checkpoint was taken when the source was made.
@@ -144,6 +145,10 @@ bool GCalcColumnSource::UserConfigure(void* data)
         return false;
     const bool applied = ApplyDialogDefinition(&record.m_Definition);
     ApplyColumnOptions(&record.m_Options);
+    // A display left as offered is no choice of the user's: the values decide it.
+    if (DisplayChanged(offered, record.m_Options))
+        MarkOutputDisplayChosen();
+    DecideOutputDisplay();
     SendMessageToID(GFixedObjectID::kDataBrowser, GQZMsg::kUpdateDataBrowser, nullptr);
     return applied;
 }
@@ -204,5 +209,25 @@ bool GCalcColumnSource::ApplyDefinition(GCalcColumnDefinition* definition)
         for (GDataPipe& pipe : GetPipes())
             RelabelPipeOutputs(&pipe);
     }
+    DecideOutputDisplay();
     return answer;
+}
+
+bool GCalcColumnSource::DisplayChanged(const GColumnOptions& offered, const GColumnOptions& edited)
+{
+    const bool placesChanged = edited.m_bHasPrecisionDecimal &&
+                               (!offered.m_bHasPrecisionDecimal ||
+                                edited.m_bPrecisionDecimal != offered.m_bPrecisionDecimal);
+    const bool digitsChanged =
+        edited.m_bHasPrecision &&
+        (!offered.m_bHasPrecision || edited.m_nPrecision != offered.m_nPrecision);
+    return placesChanged || digitsChanged;
+}
+
+void GCalcColumnSource::MarkOutputDisplayChosen()
+{
+    for (int id : GetAllOutputIDs()) {
+        if (auto* column = dynamic_cast<GColumn*>(GetDataObjectPtr(id)))
+            column->SetDisplayChosen(true);
+    }
 }

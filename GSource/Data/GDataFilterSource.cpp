@@ -14,6 +14,7 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
 
 namespace {
@@ -187,8 +188,46 @@ bool GDataFilterSource::FitPipe(GDataPipe* pipe)
         return false;
     if (!AssertCheck(m_pPipeFitter != nullptr, kSourceName, __LINE__))
         return false;
-    return pipe->m_Outputs.empty() ? m_pPipeFitter->SetUpPipe(pipe, this)
-                                   : m_pPipeFitter->FitOutputs(pipe, this);
+    const bool fitted = pipe->m_Outputs.empty() ? m_pPipeFitter->SetUpPipe(pipe, this)
+                                                : m_pPipeFitter->FitOutputs(pipe, this);
+    DecidePipeDisplay(*pipe);
+    return fitted;
+}
+
+void GDataFilterSource::DecideOutputDisplay()
+{
+    for (const GDataPipe& pipe : m_Pipes) {
+        for (std::size_t i = 0; i < pipe.m_Outputs.size(); ++i) {
+            // What shows the column heard of the change already may have drawn it before.
+            if (GColumn* column = DecideColumnDisplay(pipe, i))
+                column->Broadcast(GDataMsg::kColumnAttributesChanged, column);
+        }
+    }
+}
+
+void GDataFilterSource::DecidePipeDisplay(const GDataPipe& pipe)
+{
+    for (std::size_t i = 0; i < pipe.m_Outputs.size(); ++i)
+        DecideColumnDisplay(pipe, i);
+}
+
+GColumn* GDataFilterSource::DecideColumnDisplay(const GDataPipe& pipe, std::size_t output)
+{
+    // A snapshot's pipes name the live columns, which are not the snapshot's to change.
+    if (m_pPipeFitter == nullptr || IsUndoSnapshot() || output >= pipe.m_Outputs.size())
+        return nullptr;
+    auto* column = dynamic_cast<GColumn*>(GetDataObjectPtr(pipe.m_Outputs[output]));
+    if (column == nullptr || column->IsDisplayChosen())
+        return nullptr;
+    const std::optional<GShownPrecision> display =
+        m_pPipeFitter->ComputedDisplay(pipe, this, output);
+    if (!display || (column->IsPrecisionDecimal() == display->decimalPlaces &&
+                     column->GetPrecision() == display->digits))
+        return nullptr;
+    column->SetPrecisionDecimal(display->decimalPlaces);
+    column->SetPrecision(display->digits);
+    column->ClearCachedTexts();
+    return column;
 }
 
 void GDataFilterSource::AddInputs(std::vector<int>* ids)

@@ -12,6 +12,7 @@
 // graphs).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -23,6 +24,8 @@
 #include "GSource/Data/GDataPipe.h"
 #include "GSource/Data/GDataPipeFitter.h"
 #include "GSource/Data/GDataSource.h"
+
+class GColumn;
 
 class GDataFilterSource : public GDataSource {
 public:
@@ -53,8 +56,17 @@ public:
     bool GenerateData(void* data) override;
 
     // ---- Pipes ----
-    // The fitter's set-up for a pipe without outputs, its refit for one with outputs.
+    // The fitter's set-up for a pipe without outputs, its refit for one with outputs; then
+    // the outputs' display is decided (DecidePipeDisplay).
     virtual bool FitPipe(GDataPipe* pipe);
+    // The one place that decides how computed outputs show, called after every command that
+    // makes outputs or changes what they hold (fitting, a definition or its options, new
+    // bins): each output whose values call for a display (the fitter's ComputedDisplay) takes
+    // it, unless the user chose the column's display; the others keep theirs. A column whose
+    // display changed announces GDataMsg::kColumnAttributesChanged.
+    void DecideOutputDisplay();
+    // The same for one pipe while it is fitted, announcing nothing, as its labelling does.
+    void DecidePipeDisplay(const GDataPipe& pipe);
     // Mode 0: new inputs of the single pipe, listened to; then the pipe is fitted.
     virtual void AddInputs(std::vector<int>* ids);
     virtual void RemoveInputs(std::vector<int>* ids);
@@ -104,6 +116,9 @@ protected:
     virtual void OnPipesDropped() {}
 
 private:
+    // Gives the output its computed display where it calls for one (DecideOutputDisplay): the
+    // column, when its display changed; null otherwise.
+    GColumn* DecideColumnDisplay(const GDataPipe& pipe, std::size_t output);
     // Takes the pipes out of the list and stops listening to the inputs no pipe reads any more.
     std::vector<GDataPipe> TakePipes(const std::function<bool(const GDataPipe&)>& taken);
     // The column is no longer filled by a source: a column of the user's, writable.

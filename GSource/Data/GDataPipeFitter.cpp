@@ -110,3 +110,9 @@ int GDataPipeFitter::GetOutputCount(GDataPipe* pipe, GDataFilterSource* source)
 }
 
 bool GDataPipeFitter::LabelOutputs(GDataPipe*, GDataFilterSource*) { return true; }
+
+std::optional<GShownPrecision> GDataPipeFitter::ComputedDisplay(const GDataPipe&,
+                                                                GDataFilterSource*, std::size_t)
+{
+    return std::nullopt;
+}

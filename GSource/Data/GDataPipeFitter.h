@@ -4,9 +4,13 @@
 // names. The kind is stored in documents and rebuilds the fitter when a source is copied.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "GSource/Core/GWrittenPrecision.h"
 
 class GDataFilterSource;
 struct GDataPipe;
@@ -33,6 +37,11 @@ public:
     virtual int GetOutputCount(GDataPipe* pipe, GDataFilterSource* source);
     // Names the outputs; here nothing, and true.
     virtual bool LabelOutputs(GDataPipe* pipe, GDataFilterSource* source);
+    // The display the values of the pipe's output at that position call for, whatever display
+    // the column had before (a comparison's 1 and 0 whole, a bin edge in the places of its
+    // bins); none where any display suits them, as here.
+    virtual std::optional<GShownPrecision>
+    ComputedDisplay(const GDataPipe& pipe, GDataFilterSource* source, std::size_t output);
 
     // A new fitter of the kind; null for a kind without a class.
     static std::unique_ptr<GDataPipeFitter> MakeOfKind(int32_t kind);

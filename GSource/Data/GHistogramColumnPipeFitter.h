@@ -11,4 +11,7 @@ public:
     // Twice the number of inputs.
     int GetOutputCount(GDataPipe* pipe, GDataFilterSource* source) override;
     bool LabelOutputs(GDataPipe* pipe, GDataFilterSource* source) override;
+    // Bins in the decimal places of the bin size and start, counts whole.
+    std::optional<GShownPrecision> ComputedDisplay(const GDataPipe& pipe, GDataFilterSource* source,
+                                                   std::size_t output) override;
 };

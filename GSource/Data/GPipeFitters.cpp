@@ -90,13 +90,8 @@ int BinEdgePlaces(GDataFilterSource* source)
     return places;
 }
 
-// Shows the column's numbers with the given decimal places.
-void ShowDecimalPlaces(GColumn* column, int places)
-{
-    column->SetPrecisionDecimal(true);
-    column->SetPrecision(places);
-    column->ClearCachedTexts();
-}
+// Numbers shown with the given decimal places.
+GShownPrecision DecimalPlaces(int places) { return GShownPrecision{true, places}; }
 
 // Whether the expression's value is a comparison (1 or 0): a comparison operator outside every
 // bracket, comparisons binding loosest of the operators a column's expression uses.
@@ -140,11 +135,6 @@ bool GCalcColumnPipeFitter::LabelOutputs(GDataPipe* pipe, GDataFilterSource* sou
     const std::string name = calc->GetName();
     const std::string shortName = calc->GetShortName();
     const std::string units = calc->GetUnits();
-    // A comparison's 1 and 0 show whole, as the 0 does in any precision.
-    if (IsComparison(calc->GetExpression()))
-        for (std::size_t i = 0; i < pipe->m_Outputs.size(); ++i)
-            if (GColumn* column = ColumnAt(pipe->m_Outputs, i))
-                ShowDecimalPlaces(column, 0);
     if (pipe->m_Outputs.size() == 1) {
         if (GColumn* column = ColumnAt(pipe->m_Outputs, 0);
             AssertCheck(column != nullptr, kSourceName, __LINE__))
@@ -159,6 +149,16 @@ bool GCalcColumnPipeFitter::LabelOutputs(GDataPipe* pipe, GDataFilterSource* sou
         Label(column, name + number, shortName + number, units);
     }
     return true;
+}
+
+std::optional<GShownPrecision>
+GCalcColumnPipeFitter::ComputedDisplay(const GDataPipe&, GDataFilterSource* source, std::size_t)
+{
+    // A comparison's 1 and 0 show whole, as the 0 does in any precision.
+    const auto* calc = dynamic_cast<GCalcColumnSource*>(source);
+    if (calc != nullptr && IsComparison(calc->GetExpression()))
+        return DecimalPlaces(0);
+    return std::nullopt;
 }
 
 // ---- Histograms ----
@@ -190,12 +190,16 @@ bool GHistogramColumnPipeFitter::LabelOutputs(GDataPipe* pipe, GDataFilterSource
         Label(bins, bin + " - " + input->GetShortName(), bin, input->GetUnits());
         Label(counts, hist + " - " + input->GetShortName(), hist,
               LoadResourceString(GStringID::kCountsUnits));
-        // Counts are whole, and bin edges as fine as the binning, whatever the columns made
-        // before them show.
-        ShowDecimalPlaces(bins, BinEdgePlaces(source));
-        ShowDecimalPlaces(counts, 0);
     }
     return true;
+}
+
+std::optional<GShownPrecision>
+GHistogramColumnPipeFitter::ComputedDisplay(const GDataPipe&, GDataFilterSource* source,
+                                            std::size_t output)
+{
+    // Bin edges as fine as the binning, so that no two edges show alike; counts whole.
+    return DecimalPlaces(output % 2 == 0 ? BinEdgePlaces(source) : 0);
 }
 
 // ---- FFTs ----

@@ -348,3 +348,18 @@ TEST_F(DBListBoxTest, TakingTheFocusInTheBrowserEndsPageEditsAndMakesItTheTarget
 }
 
 }  // namespace
+
+// A column renamed in the browser takes along the short name left as it was, as Column
+// Options does: "X" (short name "X") renamed "Time" reads "Tim" in a narrow header, never "X".
+TEST_F(DBListBoxTest, ARenameInPlaceTakesTheShortNameLeftAsItWasAlong)
+{
+    m_pList->SetBrowserMode(true);
+    Click(m_pZ, Layout::kObjectName);
+    Click(m_pZ, Layout::kObjectName);
+    Platform::QtLineEditor* edit = m_pList->GetNameEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setText("Time");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(m_pZ->GetName(), "Time");
+    EXPECT_EQ(m_pZ->GetShortName(), "Tim");
+}
