@@ -9,10 +9,14 @@
 
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNoticeOncePerTurn.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GStdObject.h"
 
 namespace {
+
+// Deliveries under way (a delivered message may deliver others).
+int g_nDelivering = 0;
 
 std::deque<GAsyncMessage>& Queue()
 {
@@ -75,11 +79,18 @@ int32_t DeliverNextAsyncMessage()
     // Only the first entry's data of a merged run is delivered.
     while (!queue.empty() && Merges(entry, queue.front()))
         queue.pop_front();
+    ++g_nDelivering;
     const int32_t answer = Deliver(entry);
+    --g_nDelivering;
     if (entry.m_bOwnsData)
         FreeAsyncMessageData(&entry);
+    // Everything the command set going has happened: the next command is a turn of its own.
+    if (queue.empty() && g_nDelivering == 0)
+        BeginNoticeTurn();
     return answer;
 }
+
+bool IsDeliveringAsyncMessage() { return g_nDelivering > 0; }
 
 GAsyncMessage PeekAsyncMessage(int32_t index)
 {

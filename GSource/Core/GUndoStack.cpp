@@ -5,7 +5,10 @@
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GStdObject.h"
+#include "GSource/Core/GUndo.h"
 #include "Resources/StringIDs.h"
 
 namespace {
@@ -24,6 +27,7 @@ GUndoStepStack& RedoStack()
 }
 
 int32_t g_nUndoLevel = 12;
+int64_t g_nStepsPushed = 0;
 bool g_bRedoEnabled = true;
 
 GUndoEntry MakeEntry(int32_t message, int32_t type, int32_t id)
@@ -145,9 +149,31 @@ void AddUndoStep(const GUndoStep& step)
         return;
     }
     UndoStack().push_front(step);
+    ++g_nStepsPushed;
     TrimUndoStack(g_nUndoLevel);
     RedoStack().clear();
     SendMessageToBrain(GCoreMsg::kSetDocDirty, nullptr);
+}
+
+int64_t GetUndoStepsPushed() { return g_nStepsPushed; }
+
+void WithdrawNewestUndoStep(const GUndoStepStack& redoBefore)
+{
+    GUndoStepStack& stack = UndoStack();
+    if (stack.empty() || stack.front().empty())
+        return;
+    const GUndoStep step = stack.front();
+    stack.pop_front();
+    for (auto entry = step.rbegin(); entry != step.rend(); ++entry) {
+        auto* object = dynamic_cast<GUndo*>(
+            GetObjectPtrFromObjectRef(entry->m_nObjectType, entry->m_nObjectID));
+        if (object != nullptr)
+            object->RemoveNewestUndo();
+    }
+    // The objects' own redo records were never touched: the steps that name them still work.
+    RedoStack() = redoBefore;
+    SendMessageToBrain(
+        step.front().m_bDirtyBefore ? GCoreMsg::kSetDocDirty : GCoreMsg::kClearDocDirty, nullptr);
 }
 
 // ---- Undo and redo ----

@@ -34,6 +34,14 @@ void AppendToUndoStep(int32_t message, int32_t type, int32_t id, bool append, bo
 // document dirty.
 void AddUndoStep(const GUndoStep& step);
 
+// How many steps have been pushed since the program started: a caller that notes it before a
+// change can tell afterwards whether the change recorded a step.
+int64_t GetUndoStepsPushed();
+// Takes back the newest step, recorded for a change that then did not happen (its dialog was
+// cancelled): its objects drop the records it made, the redo stack it emptied comes back as
+// it was, and the document is as changed as it was before the step.
+void WithdrawNewestUndoStep(const GUndoStepStack& redoBefore);
+
 // ---- Undo and redo ----
 void PerformUndo();
 void PerformRedo();

@@ -11,9 +11,9 @@
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GFixedObjectID.h"
-#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNoticeOncePerTurn.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GOutOfMemory.h"
@@ -225,8 +225,9 @@ int GCalcColumnSource::FilterGroup(const std::vector<GColumn*>& inputs,
     std::string failure;
     const int answer = math->EvaluateFunction(m_nFunctionID, arguments, &result, &failure);
     loans.GiveBack();
+    // Every source the change reaches may fail the same way: the user hears it once.
     if (!failure.empty())
-        MessageBoxOK(failure);
+        MessageBoxOKOncePerTurn(failure);
     if (answer == -1 && math->LastEvaluationRanOutOfMemory())
         throw std::bad_alloc();
     if (answer == -1)

@@ -17,6 +17,8 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataBrowserState.h"
 #include "GSource/Data/GDataSet.h"
@@ -188,6 +190,10 @@ void GDataWorld::SetDefaultColumnAppearance(GColumnOptions* options,
 
 void GDataWorld::NewCalculatedColumn()
 {
+    // A dialog cancelled (or never shown) leaves no step to undo, and the Redo it would have
+    // cleared stays.
+    const GUndoStepStack redoBefore = GetRedoStack();
+    const int64_t stepsBefore = GetUndoStepsPushed();
     int32_t sourceID =
         SendMessageToID(GFixedObjectID::kSourceServer, GSourceMsg::kNewCalcColumnSource, nullptr);
     if (sourceID == -1)
@@ -198,9 +204,17 @@ void GDataWorld::NewCalculatedColumn()
         Broadcast(GTempMsg::kObjectChanged, this);
         return;
     }
+    // A source that built nothing changed nothing but its own coming, which its deletion takes
+    // back; one that failed half-way keeps its step, so that Undo can restore what it made.
+    const auto* source = dynamic_cast<GCalcColumnSource*>(GetObjectPtrFromID(sourceID));
+    const bool madeNothing = source != nullptr && source->GetPipeCount() == 0;
     if (AssertCheck(GetObjectPtrFromID(GFixedObjectID::kSourceServer) != nullptr, kSourceName,
                     __LINE__))
         SendMessageToID(GFixedObjectID::kSourceServer, GCoreMsg::kDeleteChildObject, &sourceID);
+    if (!madeNothing)
+        return;
+    for (int64_t n = GetUndoStepsPushed() - stepsBefore; n > 0 && GetUndoStackSize() > 0; --n)
+        WithdrawNewestUndoStep(redoBefore);
 }
 
 void GDataWorld::NewManualColumn(const std::vector<int32_t>* dataSetIDs)

@@ -24,6 +24,7 @@
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GTableCellAnchor.h"
 #include "GSource/PageObjects/GUIGroup.h"
 #include "GSource/PageObjects/GUIGroupMembers.h"
 #include "GSource/PageObjects/GUIObject.h"
@@ -524,12 +525,17 @@ void GPage::FitObjectsIntoRect(const GDoubleRect& rect, const GUIObjectList& obj
 {
     if (objects.empty())
         return;
+    // A table's cells keep their size however the table is scaled: what lies over some of them
+    // is put back over the same cells, never over others that may hold values.
+    const std::vector<GTableCellAnchor> anchors = GTableCellAnchor::CollectFor(objects);
     GUIObject* group = GroupObjects(objects);
     if (group == nullptr)
         return;
     group->SetBoundsChecked(rect);
     group->UpdateOSData(1);
     UngroupObject(group);
+    for (const GTableCellAnchor& anchor : anchors)
+        anchor.PutBack(rect);
 }
 
 int32_t GPage::SizeObjectsToNewScreen(const GDoubleRect* previous)

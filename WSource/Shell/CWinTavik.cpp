@@ -23,6 +23,7 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNoticeOncePerTurn.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Document/GDocument.h"
@@ -35,11 +36,11 @@
 #include "Platform/EventPump.h"
 #include "Platform/Printer.h"
 #include "Platform/Qt/QtCursorDisplay.h"
-#include "Platform/Qt/QtWindowSystemFlush.h"
 #include "Platform/Qt/QtDesktopServices.h"
 #include "Platform/Qt/QtEventPump.h"
 #include "Platform/Qt/QtPrintDialog.h"
 #include "Platform/Qt/QtPrinter.h"
+#include "Platform/Qt/QtWindowSystemFlush.h"
 #include "Resources/StringIDs.h"
 #include "WSource/Shell/CAboutDlg.h"
 #include "WSource/Shell/CAboutQuorvaneDlg.h"
@@ -541,6 +542,11 @@ bool CWinTavik::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_bForwarding)
         return false;
+    // The user acts: what the program has to tell about it may be told again. A key or click
+    // in a modal window (the OK of a notice) is no new action.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) &&
+        QApplication::activeModalWidget() == nullptr)
+        BeginNoticeTurn();
     const bool routes = m_nOpenDialogs == 0 && QApplication::activeModalWidget() == nullptr;
     if (!routes)
         return false;

@@ -2,9 +2,15 @@
 
 #include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GNoticeOncePerTurn.h"
 #include "GSource/Core/GUndoStack.h"
 
-CoreFixture::CoreFixture() { SetGlobalRedoEnabled(true); }
+CoreFixture::CoreFixture()
+{
+    SetGlobalRedoEnabled(true);
+    // No notice an earlier test showed keeps this test's from being shown.
+    BeginNoticeTurn();
+}
 
 void CoreFixture::SetUp() { BuildBrain(); }
 

@@ -7,6 +7,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
@@ -150,6 +151,52 @@ TEST_F(CalculatedColumnSheetTest, ANewColumnIsMadeThroughTheSheetOfTheRunner)
     GColumn* made = m_pRun->FindColumnByName("Twice");
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetValuesOrNaN(), (std::vector<double>{2.0, 4.0, 6.0}));
+}
+
+// New Calculated Column cancelled, with or without an expression its OK refused first, is no
+// change: nothing to undo, and the Redo offered before is still offered and still works.
+TEST_F(CalculatedColumnSheetTest, ACancelledNewColumnLeavesUndoAndRedoAsTheyWere)
+{
+    CWinDialogRunner runner;
+    GDialogRunner* previous = SetDialogRunner(&runner);
+    m_BrowserWindow.m_State.m_SelectedIDs = {m_pRun->GetID()};
+    WithModal(
+        [](QWidget* dialog) {
+            Control<QLineEdit>(dialog, CalcPage::kNameID)->setText("Twice");
+            Control<QLineEdit>(dialog, CalcPage::kExpressionID)->setText("\"Time\"*2");
+            static_cast<CWinCalculatedColumnMultiDlg*>(dialog)->accept();
+        },
+        [] { return SendMessageToBrain(GDataMsg::kCreateNewCalculatedColumn, nullptr); });
+    ASSERT_NE(m_pRun->FindColumnByName("Twice"), nullptr);
+    SendMessageToBrain(GUndoMsg::kUndo, nullptr);
+    ASSERT_EQ(m_pRun->FindColumnByName("Twice"), nullptr);
+    const int32_t undoSteps = GetUndoStackSize();
+    ASSERT_EQ(GetRedoStackSize(), 1);
+
+    for (const bool refusedFirst : {true, false}) {
+        SCOPED_TRACE(refusedFirst ? "refused first" : "cancelled at once");
+        if (refusedFirst)
+            m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        WithModal(
+            [refusedFirst](QWidget* dialog) {
+                auto* sheet = static_cast<CWinCalculatedColumnMultiDlg*>(dialog);
+                if (refusedFirst) {
+                    Control<QLineEdit>(dialog, CalcPage::kExpressionID)->setText("2*(");
+                    sheet->accept();
+                }
+                sheet->reject();
+            },
+            [] { return SendMessageToBrain(GDataMsg::kCreateNewCalculatedColumn, nullptr); });
+        EXPECT_EQ(GetUndoStackSize(), undoSteps);
+        EXPECT_EQ(GetRedoStackSize(), 1);
+        EXPECT_EQ(m_pRun->GetColumnIDs().size(), 2u);
+    }
+    SetDialogRunner(previous);
+
+    SendMessageToBrain(GUndoMsg::kRedo, nullptr);
+    GColumn* twice = m_pRun->FindColumnByName("Twice");
+    ASSERT_NE(twice, nullptr);
+    EXPECT_EQ(twice->GetValuesOrNaN(), (std::vector<double>{2.0, 4.0, 6.0}));
 }
 
 // A new calculated column shows its own values: after a Volume column of one decimal place,

@@ -27,6 +27,8 @@
 #include "GSource/Document/GPageWindowFunctions.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GUIGraph.h"
+#include "GSource/PageObjects/GUITable.h"
+#include "GSource/PageObjects/GUIText.h"
 #include "Platform/CursorDisplay.h"
 #include "Platform/Qt/QtCursorDisplay.h"
 #include "WSource/Dialogs/CWinDataBrowserDlg.h"
@@ -188,8 +190,8 @@ TEST_F(MainFrameTest, LongCommandsRunUnderTheWaitCursorUntilTheViewIsDrawn)
         return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
     };
     Brain()->SetUndoLevels(5);
-    ASSERT_TRUE(Brain()->RecordUndoCheckpoint(GPageMsg::kSelectNext, true, false, false, false,
-                                              false));
+    ASSERT_TRUE(
+        Brain()->RecordUndoCheckpoint(GPageMsg::kSelectNext, true, false, false, false, false));
     for (const int32_t id : {1984, 1982, 1981, 1978, 2194, 1966, 2174}) {
         // What the command changes is drawn after it.
         m_pApplication->GetView()->InvalidateAll();
@@ -656,6 +658,101 @@ TEST_F(MainFrameTest, PageSetupAsksOnceWhenObjectsNoLongerFitAndNoSkipsTheResize
     EXPECT_EQ(Document()->IsPortrait(), portrait);
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 2u);
     EXPECT_EQ(GetUndoStackSize(), undoSteps + 1);
+}
+
+// A page-setup dialog that chooses the paper and orientation it is given.
+class PaperSetupDialog : public Platform::PrintDialog {
+public:
+    explicit PaperSetupDialog(FakePrinter& printer)
+        : m_Printer(printer), m_pPrevious(Platform::InstallPrintDialog(this))
+    {}
+    ~PaperSetupDialog() override { Platform::InstallPrintDialog(m_pPrevious); }
+    bool Run(Platform::Printer&) override { return false; }
+    bool RunSetup(Platform::Printer&, Platform::PrintChoice& choice) override
+    {
+        // The printable page in hundredths of an inch, turned as the orientation asks.
+        Platform::PrinterMetrics metrics = FakePrinter::LetterMetrics(100);
+        metrics.paperWidth = metrics.printableWidth = m_bPortrait ? m_nShort : m_nLong;
+        metrics.paperHeight = metrics.printableHeight = m_bPortrait ? m_nLong : m_nShort;
+        m_Printer.SetMetrics(metrics);
+        choice.portrait = m_bPortrait;
+        return true;
+    }
+    void Choose(int shortSide, int longSide, bool portrait)
+    {
+        m_nShort = shortSide;
+        m_nLong = longSide;
+        m_bPortrait = portrait;
+    }
+
+private:
+    FakePrinter& m_Printer;
+    Platform::PrintDialog* m_pPrevious;
+    int m_nShort = 850;
+    int m_nLong = 1100;
+    bool m_bPortrait = true;
+};
+
+// How far down the table's rows the point lies, in rows from row 0's top.
+double RowsDownOnTable(const GUITable& table, int columnID, double y)
+{
+    const GDoubleRect row0 = table.GetCellRect(columnID, 0);
+    return (y - row0.top) / (row0.bottom - row0.top);
+}
+
+// A page laid out on Letter portrait, then put on A4 landscape with Yes to the resize: a text
+// box over the table's empty rows, below ten typed values, stays over those empty rows.
+TEST_F(MainFrameTest, PageSetupsResizeLeavesABoxOverTheSameEmptyRowsOfATable)
+{
+    FakePrinter printer(FakePrinter::LetterMetrics(100));
+    PaperSetupDialog dialog(printer);
+    StartShell();
+    // The page makes the group that scales its objects as the program's brain makes objects.
+    Commands()->m_Routed.insert(GCoreMsg::kAllocateStdObject);
+    // On the paper, as Page > Page Layout View shows it, laid out for Letter portrait.
+    SendMessageToBrain(GPageMsg::kPageLayoutView, nullptr);
+    ASSERT_NE(Document()->GetPageView(), 0);
+    if (!Document()->IsPortrait()) {
+        dialog.Choose(850, 1100, true);
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
+        Trigger(1975);
+        ASSERT_TRUE(Document()->IsPortrait());
+    }
+    GPage* page = Page();
+    const GStdObjectList tables = page->GetDescendantsOfType(GObjectTypeCode::kPageTable);
+    ASSERT_EQ(tables.size(), 1u);
+    auto* table = dynamic_cast<GUITable*>(tables.front());
+    ASSERT_NE(table, nullptr);
+    table->DeactivateEdit(false);
+    const int columnID = table->GetFirstColumnID();
+    auto* column = dynamic_cast<GColumn*>(Brain()->GetDataWorld()->FindDescendantByID(columnID));
+    ASSERT_NE(column, nullptr);
+    ASSERT_TRUE(column->SetValues(0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    // A text box over rows 14 to 16, below the ten typed values.
+    const GDoubleRect row14 = table->GetCellRect(columnID, 13);
+    auto* box = new GUIText(GObjectTypeCode::kPageText, page);
+    box->SetBounds(GDoubleRect(row14.left, row14.top, row14.right, row14.top + 3 * row14.Height()));
+    box->SetText("Note");
+    page->AddChild(box);
+    const double rowsDown = RowsDownOnTable(*table, columnID, box->GetBounds().top);
+    const GDoubleRect tableBefore = table->GetBounds();
+    const std::size_t boxesBefore = m_Fakes.m_Boxes.ShownTexts().size();
+
+    dialog.Choose(827, 1169, false);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
+    Trigger(1975);
+    ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), boxesBefore + 1);
+    ASSERT_FALSE(Document()->IsPortrait());
+    // The table was made shorter; its rows kept their height.
+    ASSERT_LT(table->GetBounds().Height(), tableBefore.Height());
+
+    const GDoubleRect row10 = table->GetCellRect(columnID, 9);
+    EXPECT_GE(box->GetBounds().top, row10.bottom) << "the box covers typed values";
+    EXPECT_NEAR(RowsDownOnTable(*table, columnID, box->GetBounds().top), rowsDown, 1e-9);
+    EXPECT_EQ(table->GetColumnAtPoint(box->GetBounds().GetTopLeft()), columnID);
+    GDoubleRect pageBounds = page->GetBounds();
+    pageBounds.Normalize();
+    EXPECT_TRUE(box->GetBounds().IsInside(pageBounds));
 }
 
 TEST_F(MainFrameTest, ClosingWithUnsavedChangesAnsweredCancelLeavesTheWindowOpen)
