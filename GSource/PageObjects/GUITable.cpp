@@ -541,6 +541,14 @@ bool GUITable::AddColumn(int columnID, int beforeID, bool listen)
     return true;
 }
 
+void GUITable::AppendNewColumn(GColumn* column)
+{
+    m_ColumnIDs.push_back(column->GetID());
+    column->AddListener(GetID());
+    if (GStdObject* parent = column->GetParent(); dynamic_cast<GDataSet*>(parent) != nullptr)
+        parent->AddListener(GetID());
+}
+
 bool GUITable::AddColumn(const std::string& name, int beforeID)
 {
     GDataWorld* world = World();
