@@ -381,6 +381,8 @@ struct TeacherDocument {
         const GColumn* column = Column(name);
         if (table == nullptr || column == nullptr || !table->IsColumnDisplayed(column->GetID()))
             return false;
+        // A click on the header leaves no cell being edited.
+        table->DeactivateEdit(true);
         table->SelectColumn(column->GetID());
         Settle(window, *canvas);
         return true;
