@@ -387,14 +387,18 @@ struct TeacherDocument {
         Settle(window, *canvas);
         return true;
     }
-    // The graph alone selected, the page the target of the edit commands.
+    // The graph alone selected, the page the target of the edit commands, as a click on the
+    // graph leaves them: no cell being edited, and the page itself (not a table clicked before)
+    // the page's target, so that Copy takes the graph rather than the table's selection.
     void SelectGraph()
     {
+        SendMessageToBrain(GViewMsg::kDeactivateEdit, nullptr);
         int32_t id = graphID;
         SendMessageToBrain(GPageMsg::kDeselectAllButThisObject, &id);
         if (GUIObject* graph = Graph())
             graph->SetSelected(true);
         SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
+        Page()->SetCurrentSubTarget(Page()->GetTypeAndID());
         // The selection's redraw is the click's, not the command's.
         Settle(window, *canvas);
     }
@@ -599,16 +603,23 @@ void BM_YAxisOptionsAddTrace(benchmark::State& state)
 
 // Edit > Clear and Edit > Delete on the whole column Y in the table, and their Undo. Y's cells
 // are gone or empty after them and C's with them; Undo brings both back.
-std::size_t ValidCells(const std::string& name)
+// The cells of the named column that hold a number. A computed row whose inputs hold none is a
+// valid cell without a value, so valid cells are not what is counted.
+std::size_t CellsWithValues(const std::string& name)
 {
     const GColumn* column = Document().Column(name);
-    return column != nullptr ? static_cast<std::size_t>(column->CountValidCells()) : 0;
+    if (column == nullptr)
+        return 0;
+    std::size_t count = 0;
+    for (int row = 0; row < column->GetCellCount(); ++row)
+        count += column->GetValue(row, nullptr) ? 1 : 0;
+    return count;
 }
 
 bool YAndCWhole()
 {
     const auto rows = static_cast<std::size_t>(Document().rows);
-    return ValidCells("Y") == rows && ValidCells("C") == rows;
+    return CellsWithValues("Y") == rows && CellsWithValues("C") == rows;
 }
 
 double YAndCReadFloor() { return ReadFloorSeconds(Document().CellsOf({"Y", "C"})); }
@@ -622,7 +633,7 @@ void BM_ClearCellsOfColumn(benchmark::State& state)
     }
     RunCommand(
         state, "Clear Cells of column Y", [] { Send(GCoreMsg::kEditClear); },
-        [] { return ValidCells("Y") == 0 && ValidCells("C") == 0; },
+        [] { return CellsWithValues("Y") == 0 && CellsWithValues("C") == 0; },
         [&] { return FillFloorSeconds(2 * static_cast<std::size_t>(document.rows)); },
         "fill (Y and C emptied in arrays)");
 }
