@@ -271,6 +271,7 @@ TEST_F(GUITableCellCommandsTest, DeletingAColumnOthersAreComputedFromAsksAsDelet
     DefineCalculatedColumn(m_pSet, "D", "2*\"Y\"");
     GColumn* d = m_pSet->FindColumnByName("D");
     ASSERT_NE(d, nullptr);
+    const int xID = x->GetID();
     const int yID = y->GetID();
     const int dID = d->GetID();
     Show({x, y});
@@ -321,10 +322,12 @@ TEST_F(GUITableCellCommandsTest, DeletingAColumnOthersAreComputedFromAsksAsDelet
 
     // A column nothing reads goes without a question.
     m_Fakes.m_Boxes.Forget();
-    SelectWhole({x});
+    // X is looked up again: the command deletes it, so a pointer kept to it would dangle.
+    ASSERT_NE(World()->GetColumn(xID), nullptr);
+    SelectWhole({World()->GetColumn(xID)});
     Command(GCoreMsg::kEditDelete);
     EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty());
-    EXPECT_EQ(World()->GetColumn(x->GetID()), nullptr);
+    EXPECT_EQ(World()->GetColumn(xID), nullptr);
 }
 
 // A paste wider than the table makes new columns in the set of the line's last column, each
