@@ -6,9 +6,11 @@
 // dialog answered at once, the boxes it shows answered Yes or OK, what it posts delivered and
 // what it invalidates drawn on a 1400 x 1000 memory image, as the view shows the page):
 //   Open (the saved file), Save, Export as Text, Duplicate (the graph), Sort Data Set by Y, its
-//   Undo and Redo, Column Options renaming X only, Y Axis Options adding C as a trace, Delete
-//   of the read column Y (C going with it) and its Undo, Clear All Data and its Undo,
-//   then the memory after them, then Copy (the graph) and Paste into a new document.
+//   Undo and Redo, Column Options renaming X only, Y Axis Options adding C as a trace, Edit >
+//   Clear and Edit > Delete on the table's whole column Y (its header clicked; C going with it)
+//   each with its Undo, Delete of the read column Y (C going with it) and its Undo, Clear All
+//   Data and its Undo, then the memory after them, then Copy (the graph) and Paste into a new
+//   document, and there a table paste of a line of 16 000 empty fields.
 // Floors, timed in the same run on the cells the command handles (X, Y and C unless said):
 //   read   the numbers' text converted with std::from_chars line by line (Open: the document
 //          file, which holds X and Y, read with fread first; Undo of Delete: Y and C);
@@ -16,8 +18,12 @@
 //          file and flushed to the disk, as Save does; Save's of X and Y, the cells a document
 //          file holds);
 //   sort   Y's values before the sort with their rows, std::stable_sort by value;
+//   fill   the cells the command empties (Y and C), each an 8-byte value and a status byte,
+//          set in plain arrays;
 // each the faster of two runs. Commands that change no cell (Duplicate, rename, axis options)
-// and those that only drop cells (Delete, Clear All) have no floor: their goal is 0.2 s. The
+// and those that only drop cells (Delete, Delete Cells of a whole column, Clear All) have no
+// floor: their goal is 0.2 s. The paste of 16 000 fields makes 16 000 columns and has no floor
+// either: its goal is 1 s. The
 // other goals: 2x the floor, Export as Text no slower than Save, the resident size after the
 // commands at most 1.5x that after Open. Each benchmark reports ratio (time over floor), draw_s
 // (the part of its time the redraw took) and the resident size after it (rss_MB); the memory
@@ -27,6 +33,7 @@
 #include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GCancellingDialogRunner.h"
+#include "GSource/Core/GClipboardText.h"
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -57,6 +64,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -204,6 +212,19 @@ double FileReadFloorSeconds(const fs::path& path)
     return SecondsSince(start);
 }
 
+// The fill floor: `cells` cells made empty in plain arrays, a value and a status byte each.
+double FillFloorSeconds(std::size_t cells)
+{
+    std::vector<double> values(cells, 1.0);
+    std::vector<std::uint8_t> statuses(cells, 1);
+    const auto start = std::chrono::steady_clock::now();
+    std::fill(values.begin(), values.end(), 0.0);
+    std::fill(statuses.begin(), statuses.end(), std::uint8_t{2});
+    benchmark::DoNotOptimize(values.data());
+    benchmark::DoNotOptimize(statuses.data());
+    return SecondsSince(start);
+}
+
 // The sort floor: the keys with their rows, stably sorted by key.
 double SortFloorSeconds(const std::vector<double>& keys)
 {
@@ -259,9 +280,10 @@ struct CommandFigure {
     std::string command;
     double seconds = 0.0;
     double drawing = 0.0;  // the part of `seconds` the page's redraw took
-    double floor = 0.0;    // 0: none, the goal is kNoCellGoalSeconds
+    double floor = 0.0;    // 0: none, the goal is goalSeconds
     std::string floorKind;
     double saveSeconds = 0.0;  // Export only: Save's time, which it must not exceed
+    double goalSeconds = kNoCellGoalSeconds;
 };
 
 struct TeacherDocument {
@@ -334,14 +356,49 @@ struct TeacherDocument {
         return nullptr;
     }
     std::size_t GraphCount() const { return Page()->GetAllGraphs().size(); }
-    // The graph alone selected, the page the target of the edit commands.
+    GUITable* Table() const
+    {
+        for (GUIObject* object : Page()->GetObjects())
+            if (auto* table = dynamic_cast<GUITable*>(object))
+                return table;
+        return nullptr;
+    }
+    // The table the target of the edit commands, as a click on it makes it.
+    GUITable* TargetTable()
+    {
+        GUITable* table = Table();
+        if (table == nullptr)
+            return nullptr;
+        SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
+        Page()->SetCurrentSubTarget(table->GetTypeAndID());
+        table->SetFocused(true);
+        return table;
+    }
+    // The whole column selected in the table, as a click on its header selects it.
+    bool SelectWholeColumn(const std::string& name)
+    {
+        GUITable* table = TargetTable();
+        const GColumn* column = Column(name);
+        if (table == nullptr || column == nullptr || !table->IsColumnDisplayed(column->GetID()))
+            return false;
+        // A click on the header leaves no cell being edited.
+        table->DeactivateEdit(true);
+        table->SelectColumn(column->GetID());
+        Settle(window, *canvas);
+        return true;
+    }
+    // The graph alone selected, the page the target of the edit commands, as a click on the
+    // graph leaves them: no cell being edited, and the page itself (not a table clicked before)
+    // the page's target, so that Copy takes the graph rather than the table's selection.
     void SelectGraph()
     {
+        SendMessageToBrain(GViewMsg::kDeactivateEdit, nullptr);
         int32_t id = graphID;
         SendMessageToBrain(GPageMsg::kDeselectAllButThisObject, &id);
         if (GUIObject* graph = Graph())
             graph->SetSelected(true);
         SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
+        Page()->SetCurrentSubTarget(Page()->GetTypeAndID());
         // The selection's redraw is the click's, not the command's.
         Settle(window, *canvas);
     }
@@ -387,7 +444,8 @@ void Report(benchmark::State& state, CommandFigure figure)
 // Runs a command once (as a user does) with its check; the floor is timed after it.
 void RunCommand(benchmark::State& state, const std::string& name,
                 const std::function<void()>& command, const std::function<bool()>& done,
-                const std::function<double()>& floor = {}, const std::string& floorKind = {})
+                const std::function<double()>& floor = {}, const std::string& floorKind = {},
+                double goalSeconds = kNoCellGoalSeconds)
 {
     TeacherDocument& document = Document();
     if (!document.built) {
@@ -403,7 +461,8 @@ void RunCommand(benchmark::State& state, const std::string& name,
         // The floor is the faster of two runs: the disk and the other work on a shared machine
         // slow a run, never speed it up.
         const double floorSeconds = floor ? std::min(floor(), floor()) : 0.0;
-        Report(state, {name, time.seconds, time.drawing, floorSeconds, floorKind, 0.0});
+        Report(state,
+               {name, time.seconds, time.drawing, floorSeconds, floorKind, 0.0, goalSeconds});
     }
 }
 
@@ -542,6 +601,69 @@ void BM_YAxisOptionsAddTrace(benchmark::State& state)
         });
 }
 
+// Edit > Clear and Edit > Delete on the whole column Y in the table, and their Undo. Y's cells
+// are gone or empty after them and C's with them; Undo brings both back.
+// The cells of the named column that hold a number. A computed row whose inputs hold none is a
+// valid cell without a value, so valid cells are not what is counted.
+std::size_t CellsWithValues(const std::string& name)
+{
+    const GColumn* column = Document().Column(name);
+    if (column == nullptr)
+        return 0;
+    std::size_t count = 0;
+    for (int row = 0; row < column->GetCellCount(); ++row)
+        count += column->GetValue(row, nullptr) ? 1 : 0;
+    return count;
+}
+
+bool YAndCWhole()
+{
+    const auto rows = static_cast<std::size_t>(Document().rows);
+    return CellsWithValues("Y") == rows && CellsWithValues("C") == rows;
+}
+
+double YAndCReadFloor() { return ReadFloorSeconds(Document().CellsOf({"Y", "C"})); }
+
+void BM_ClearCellsOfColumn(benchmark::State& state)
+{
+    TeacherDocument& document = Document();
+    if (!document.SelectWholeColumn("Y")) {
+        state.SkipWithError("the table does not show Y");
+        return;
+    }
+    RunCommand(
+        state, "Clear Cells of column Y", [] { Send(GCoreMsg::kEditClear); },
+        [] { return CellsWithValues("Y") == 0 && CellsWithValues("C") == 0; },
+        [&] { return FillFloorSeconds(2 * static_cast<std::size_t>(document.rows)); },
+        "fill (Y and C emptied in arrays)");
+}
+
+void BM_UndoClearCells(benchmark::State& state)
+{
+    RunCommand(
+        state, "Undo Clear Cells", [] { Send(GUndoMsg::kUndo); }, YAndCWhole, YAndCReadFloor,
+        "read (from_chars)");
+}
+
+void BM_DeleteCellsOfColumn(benchmark::State& state)
+{
+    TeacherDocument& document = Document();
+    if (!document.SelectWholeColumn("Y")) {
+        state.SkipWithError("the table does not show Y");
+        return;
+    }
+    RunCommand(
+        state, "Delete Cells of column Y (C goes with it)", [] { Send(GCoreMsg::kEditDelete); },
+        [&] { return document.Column("Y") == nullptr && document.Column("C") == nullptr; });
+}
+
+void BM_UndoDeleteCells(benchmark::State& state)
+{
+    RunCommand(
+        state, "Undo Delete Cells", [] { Send(GUndoMsg::kUndo); }, YAndCWhole, YAndCReadFloor,
+        "read (from_chars)");
+}
+
 void BM_DeleteReadColumn(benchmark::State& state)
 {
     TeacherDocument& document = Document();
@@ -640,6 +762,35 @@ void BM_PasteGraphIntoNewDocument(benchmark::State& state)
         [&] { return ReadFloorSeconds(copied); }, "read (from_chars)");
 }
 
+// A line of 16 000 empty fields pasted into the new document's table: 16 000 new columns.
+constexpr int kPastedFields = 16000;
+
+std::size_t ColumnsOfNewestSet()
+{
+    GDataWorld* world = Document().brain->GetDataWorld();
+    const auto* set = world->GetChildren().empty()
+                          ? nullptr
+                          : dynamic_cast<const GDataSet*>(world->GetChildren().back());
+    return set != nullptr ? set->GetColumnIDs().size() : 0;
+}
+
+void BM_PasteWideLine(benchmark::State& state)
+{
+    TeacherDocument& document = Document();
+    if (document.TargetTable() == nullptr) {
+        state.SkipWithError("the new document has no table");
+        return;
+    }
+    // Each tab ends an empty field: the line holds kPastedFields of them.
+    CopyTextToClipboard(std::string(kPastedFields, '\t'), true);
+    Settle(document.window, *document.canvas);
+    RunCommand(
+        state, "Paste a line of 16 000 empty fields into a table",
+        [] { Send(GCoreMsg::kEditPaste); },
+        [] { return ColumnsOfNewestSet() >= static_cast<std::size_t>(kPastedFields); }, {}, {},
+        1.0);
+}
+
 void Once(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -654,6 +805,10 @@ BENCHMARK(BM_UndoSort)->Apply(Once);
 BENCHMARK(BM_RedoSort)->Apply(Once);
 BENCHMARK(BM_RenameColumn)->Apply(Once);
 BENCHMARK(BM_YAxisOptionsAddTrace)->Apply(Once);
+BENCHMARK(BM_ClearCellsOfColumn)->Apply(Once);
+BENCHMARK(BM_UndoClearCells)->Apply(Once);
+BENCHMARK(BM_DeleteCellsOfColumn)->Apply(Once);
+BENCHMARK(BM_UndoDeleteCells)->Apply(Once);
 BENCHMARK(BM_DeleteReadColumn)->Apply(Once);
 BENCHMARK(BM_UndoDelete)->Apply(Once);
 BENCHMARK(BM_ClearAll)->Apply(Once);
@@ -661,6 +816,7 @@ BENCHMARK(BM_UndoClearAll)->Apply(Once);
 BENCHMARK(BM_MemoryAfterCommands)->Iterations(1);
 BENCHMARK(BM_CopyGraph)->Apply(Once);
 BENCHMARK(BM_PasteGraphIntoNewDocument)->Apply(Once);
+BENCHMARK(BM_PasteWideLine)->Apply(Once);
 
 // The closing table, in the form bench/README.md keeps: each command's goal, met or missed.
 void PrintTable()
@@ -672,9 +828,10 @@ void PrintTable()
                 "| goal | met |\n|---|---|---|---|---|---|---|---|\n",
                 document.rows);
     for (const CommandFigure& f : document.figures) {
-        bool met =
-            f.floor > 0.0 ? f.seconds <= kFloorGoal * f.floor : f.seconds < kNoCellGoalSeconds;
-        std::string goal = f.floor > 0.0 ? "2x floor" : "< 0.2 s";
+        bool met = f.floor > 0.0 ? f.seconds <= kFloorGoal * f.floor : f.seconds < f.goalSeconds;
+        char noFloorGoal[32];
+        std::snprintf(noFloorGoal, sizeof noFloorGoal, "< %g s", f.goalSeconds);
+        std::string goal = f.floor > 0.0 ? "2x floor" : noFloorGoal;
         if (f.saveSeconds > 0.0) {
             met = met && f.seconds <= f.saveSeconds;
             goal += ", <= Save";

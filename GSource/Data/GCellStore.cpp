@@ -64,20 +64,17 @@ bool FindFiniteRange(std::span<const double> values, Takes takes, double range[2
     return true;
 }
 
-// A map keyed by row after rows first..last went: later rows move up.
+// A map keyed by row after the rows went: later rows move up.
 template <class Map>
-void EraseRowsFromMap(Map& map, int first, int last)
+void EraseRowsFromMap(Map& map, const GRowRanges& gone)
 {
     if (map.empty())
         return;
-    const int removed = last - first + 1;
     Map kept;
     kept.reserve(map.size());
     for (auto& [row, part] : map) {
-        if (row < first)
-            kept.emplace(row, std::move(part));
-        else if (row > last)
-            kept.emplace(row - removed, std::move(part));
+        if (const int moved = gone.RowAfter(row); moved >= 0)
+            kept.emplace(moved, std::move(part));
     }
     map = std::move(kept);
 }
@@ -145,22 +142,30 @@ void AppendTo(GCopyOnWrite<std::vector<T>>& array, It from, std::size_t count)
     own.insert(own.end(), from, from + static_cast<std::ptrdiff_t>(count));
 }
 
-// Elements first..last gone, in one copy where the array is shared.
+// The elements of the rows gone, in one pass: the kept runs move up in place, or are copied
+// once where the array is shared.
 template <class T>
-void EraseRange(GCopyOnWrite<std::vector<T>>& array, int first, int last)
+void EraseRanges(GCopyOnWrite<std::vector<T>>& array, const GRowRanges& gone)
 {
-    const auto begin = static_cast<std::ptrdiff_t>(first);
-    const auto end = static_cast<std::ptrdiff_t>(last) + 1;
+    const auto at = [](const std::vector<T>& v, int row) {
+        return v.begin() + static_cast<std::ptrdiff_t>(row);
+    };
     if (!array.IsShared()) {
         std::vector<T>& own = array.Edit();
-        own.erase(own.begin() + begin, own.begin() + end);
+        auto write = own.begin() + static_cast<std::ptrdiff_t>(gone.Ranges().front().first);
+        gone.ForEachKeptRunAfterFirst(static_cast<int>(own.size()), [&](int begin, int end) {
+            write = std::move(own.begin() + begin, own.begin() + end, write);
+        });
+        own.erase(write, own.end());
         return;
     }
     const std::vector<T>& shared = array.Get();
     std::vector<T> own;
-    own.reserve(shared.size() - static_cast<std::size_t>(end - begin));
-    own.insert(own.end(), shared.begin(), shared.begin() + begin);
-    own.insert(own.end(), shared.begin() + end, shared.end());
+    own.reserve(shared.size() - static_cast<std::size_t>(gone.Count()));
+    own.insert(own.end(), shared.begin(), at(shared, gone.Ranges().front().first));
+    gone.ForEachKeptRunAfterFirst(static_cast<int>(shared.size()), [&](int begin, int end) {
+        own.insert(own.end(), at(shared, begin), at(shared, end));
+    });
     array.Adopt(std::move(own));
 }
 
@@ -710,19 +715,23 @@ void GCellStore::ForgetText(int row)
     m_Shapes.Edit()[static_cast<std::size_t>(row)] &= static_cast<std::uint8_t>(~kHasText);
 }
 
-void GCellStore::Erase(int first, int last)
+void GCellStore::Erase(int first, int last) { Erase(GRowRanges({{first, last}})); }
+
+void GCellStore::Erase(const GRowRanges& gone)
 {
+    if (gone.Empty())
+        return;
     m_Stamp.Renew();
     if (ValuesKept())
-        EraseRange(m_Values, first, last);
-    m_nRows -= static_cast<std::size_t>(last - first + 1);
+        EraseRanges(m_Values, gone);
+    m_nRows -= static_cast<std::size_t>(gone.Count());
     if (!AllValidNumbers()) {
         if (!EveryRowSameShape())
-            EraseRange(m_Shapes, first, last);
+            EraseRanges(m_Shapes, gone);
         if (auto* texts = m_Texts.IfMade())
-            texts->EraseRows(first, last);
+            texts->EraseRows(gone);
         if (auto* rare = m_RareShapes.IfMade())
-            EraseRowsFromMap(*rare, first, last);
+            EraseRowsFromMap(*rare, gone);
     }
     ForgetSharedShapeWhenEmpty();
 }

@@ -161,6 +161,8 @@ public:
 
     // ---- Rows moving ----
     void Erase(int first, int last);
+    // The named rows gone in one pass; they must be rows of the store.
+    void Erase(const GRowRanges& gone);
     // Row i takes the cell of row order[i] (a default GCell when that is no row); rows past the
     // order's length stay.
     void Reorder(const std::vector<int>& order);

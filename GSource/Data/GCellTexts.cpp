@@ -273,8 +273,10 @@ void GCellTexts::RebuildInOrder(NewRow newRow)
     GCellTexts rebuilt;
     for (const Block& old : m_Blocks) {
         for (std::size_t i = 0; i < old.Count(); ++i) {
-            if (old.IsLive(i) && newRow(old.Row(i)) >= 0)
-                rebuilt.AppendInOrder(newRow(old.Row(i)), old.Text(i));
+            if (!old.IsLive(i))
+                continue;
+            if (const int32_t row = newRow(old.Row(i)); row >= 0)
+                rebuilt.AppendInOrder(row, old.Text(i));
         }
     }
     m_Blocks = std::move(rebuilt.m_Blocks);
@@ -292,21 +294,20 @@ void GCellTexts::Erase(int32_t row)
         outOfOrder->erase(row);
 }
 
-void GCellTexts::EraseRows(int32_t first, int32_t last)
+void GCellTexts::EraseRows(const GRowRanges& erased)
 {
-    const int32_t removed = last - first + 1;
-    const auto moved = [&](int32_t row) { return row > last ? row - removed : row; };
-    const auto gone = [&](int32_t row) { return row >= first && row <= last; };
+    // Where a row moves, -1 for a row that goes.
+    const auto moved = [&](int32_t row) { return erased.RowAfter(row); };
     // Both parts are made anew before either is taken, so that running out of memory on the way
     // leaves every text where it was.
     std::unordered_map<int32_t, std::string> kept;
     kept.reserve(m_OutOfOrder.Get().size());
     for (const auto& [row, text] : m_OutOfOrder.Get()) {
-        if (!gone(row))
-            kept.emplace(moved(row), text);
+        if (const int32_t to = moved(row); to >= 0)
+            kept.emplace(to, text);
     }
     // The blocks keep their order: rows after the removed ones move up together.
-    RebuildInOrder([&](int32_t row) { return gone(row) ? -1 : moved(row); });
+    RebuildInOrder(moved);
     if (!kept.empty())
         m_OutOfOrder.Edit() = std::move(kept);
     else

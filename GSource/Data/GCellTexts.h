@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "GSource/Core/GLazyValue.h"
+#include "GSource/Data/GRowRanges.h"
 
 class GCellTexts {
 public:
@@ -62,8 +63,9 @@ public:
             Erase(row);
     }
 
-    // The texts after rows first..last went: later rows move up.
-    void EraseRows(int32_t first, int32_t last);
+    // The texts after the rows went: later rows move up.
+    void EraseRows(const GRowRanges& erased);
+    void EraseRows(int32_t first, int32_t last) { EraseRows(GRowRanges({{first, last}})); }
     // The texts after row i took the cell of row order[i] (no text when that is no row of the
     // `count`); texts of rows past the order's length stay.
     void Reorder(const std::vector<int>& order, int32_t count);

@@ -25,6 +25,7 @@
 #include "GSource/Data/GColumnOptions.h"
 #include "GSource/Data/GData.h"
 #include "GSource/Data/GManualColumnDialogData.h"
+#include "GSource/Data/GRowRanges.h"
 
 class GColumn : public GData {
 public:
@@ -147,6 +148,13 @@ public:
     void ReserveCells(int n) { m_Cells.Reserve(static_cast<std::size_t>(std::max(n, 0))); }
     void DeleteCells(int first, int last);
     void ClearCells(int first, int last);
+    // What DeleteCells and ClearCells do to each range, for any number of ranges in one pass
+    // and without a notice: the caller announces the change once, after every column it changes
+    // (a table's Delete and Clear over its selection). Deleting the rows of several ranges
+    // removes each named row once, wherever the ranges lie. Rows past the end name nothing.
+    // Answers whether any cell was named.
+    bool DeleteCellRows(const GRowRanges& rows);
+    bool ClearCellRows(const GRowRanges& rows);
     void StrikeThroughCells(int first, int last, bool strike);
     void ReorderCells(const std::vector<int>& order);
     // The rows in the order the data-set sort puts them (SortedRowOrder), read in place.

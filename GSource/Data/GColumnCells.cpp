@@ -361,6 +361,29 @@ void GColumn::ClearCells(int first, int last)
     Broadcast(GDataMsg::kDataObjectChangedData, this);
 }
 
+bool GColumn::DeleteCellRows(const GRowRanges& rows)
+{
+    const GRowRanges named = rows.ClippedTo(GetCellCount());
+    m_Cells.Erase(named);
+    return !named.Empty();
+}
+
+bool GColumn::ClearCellRows(const GRowRanges& rows)
+{
+    const GRowRanges named = rows.ClippedTo(GetCellCount());
+    if (named.Empty())
+        return false;
+    ClearCachedTexts();
+    for (const auto& [first, last] : named.Ranges()) {
+        for (int row = first; row <= last; ++row) {
+            // A cleared cell is an empty text cell, as an empty typed text makes it.
+            m_Cells.SetText(row, "");
+            m_Cells.SetStatus(row, kCellEmpty);
+        }
+    }
+    return true;
+}
+
 void GColumn::StrikeThroughCells(int first, int last, bool strike)
 {
     if (!ClampRange(first, last))

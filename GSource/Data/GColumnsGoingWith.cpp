@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTextUtilities.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataFilterSource.h"
 #include "GSource/Data/GDataPipe.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
@@ -110,4 +114,17 @@ std::vector<std::string> ColumnsGoingWith(const std::vector<int32_t>& ids)
         }
     }
     return names;
+}
+
+bool MayDeleteColumnsComputedFrom(const std::vector<int32_t>& ids)
+{
+    const std::vector<std::string> names = ColumnsGoingWith(ids);
+    if (names.empty())
+        return true;
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    const std::string question =
+        ReplaceAll(LoadResourceString(GStringID::kDeleteComputedColumnsQuestion), "%s", list);
+    return MessageBoxYesNo(question, GMessageBoxDefault::kNoOrCancel);
 }

@@ -12,3 +12,7 @@
 // column of another data set reading a deleted set's column is named); in the order they are
 // found, each once.
 std::vector<std::string> ColumnsGoingWith(const std::vector<int32_t>& ids);
+
+// Yes when no other column goes with the identified ones, or the user, asked, lets the named
+// ones go as well. Every command that deletes columns asks so before its undo step.
+bool MayDeleteColumnsComputedFrom(const std::vector<int32_t>& ids);

@@ -32,20 +32,6 @@ namespace {
 
 constexpr const char* kSourceName = "GSource/GDataWorld";
 
-// Yes when nothing else goes, or the user lets the named columns go as well.
-bool MayDeleteColumnsComputedFrom(const std::vector<int32_t>& ids)
-{
-    const std::vector<std::string> names = ColumnsGoingWith(ids);
-    if (names.empty())
-        return true;
-    std::string list;
-    for (const std::string& name : names)
-        list += (list.empty() ? "" : ", ") + name;
-    const std::string question =
-        ReplaceAll(LoadResourceString(GStringID::kDeleteComputedColumnsQuestion), "%s", list);
-    return MessageBoxYesNo(question, GMessageBoxDefault::kNoOrCancel);
-}
-
 }  // namespace
 
 GDataWorld::CloneAllDataBracket::CloneAllDataBracket(GDataWorld* world,

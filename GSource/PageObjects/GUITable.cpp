@@ -1,7 +1,9 @@
 #include "GSource/PageObjects/GUITable.h"
+#include "GSource/PageObjects/GTableDrawColumns.h"
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
@@ -490,7 +492,12 @@ void GUITable::ReplaceColumnID(int oldID, int newID)
 
 // ---- Column set ----
 
-GColumn* GUITable::ColumnOf(int id) { return dynamic_cast<GColumn*>(GetDataObjectPtr(id)); }
+GColumn* GUITable::ColumnOf(int id)
+{
+    if (GColumn* drawn = GTableDrawColumns::Find(id))
+        return drawn;
+    return dynamic_cast<GColumn*>(GetDataObjectPtr(id));
+}
 
 void GUITable::ListenTo(int columnID)
 {
@@ -539,6 +546,14 @@ bool GUITable::AddColumn(int columnID, int beforeID, bool listen)
     if (listen)
         ListenTo(columnID);
     return true;
+}
+
+void GUITable::AppendNewColumn(GColumn* column)
+{
+    m_ColumnIDs.push_back(column->GetID());
+    column->AddListener(GetID());
+    if (GStdObject* parent = column->GetParent(); dynamic_cast<GDataSet*>(parent) != nullptr)
+        parent->AddListener(GetID());
 }
 
 bool GUITable::AddColumn(const std::string& name, int beforeID)
@@ -836,8 +851,10 @@ int GUITable::GetFirstSelectedRow()
 int GUITable::GetLastSelectedRow()
 {
     int last = -1;
+    // Noted once: a selection of thousands of columns (a wide paste's) looks each one up.
+    const std::unordered_set<int> displayed(m_ColumnIDs.begin(), m_ColumnIDs.end());
     for (const GColumnSelection& column : m_Selection.columns) {
-        if (!IsColumnDisplayed(column.columnID))
+        if (!displayed.contains(column.columnID))
             continue;
         for (int row : column.firstRows)
             last = std::max(last, row);

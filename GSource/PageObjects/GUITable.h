@@ -178,6 +178,11 @@ public:
     // Clear (clear) or Delete the selected cells as one undo step of Cut (cut) or Delete.
     int32_t CellCommand(bool clear, bool cut);
     void ClearOrDeleteSelectedCells(bool clear);
+    // The selected columns whose cells Clear and Delete change (displayed, not locked or
+    // computed), each once, in selection order.
+    std::vector<GColumn*> ColumnsClearAndDeleteChange();
+    // The identifiers of the selected columns that Delete would leave without a cell.
+    std::vector<int32_t> ColumnsDeleteEmpties();
     void ClearSelectedCells() { ClearOrDeleteSelectedCells(true); }
     // 1 applied, -1 the user cancelled the undo record, 0 without a selected column.
     int32_t StrikeOrRestoreSelectedCells(bool strike);
@@ -326,6 +331,9 @@ public:
 private:
     void ListenTo(int columnID);
     void StopListeningTo(int columnID);
+    // A column just made, shown after the last and listened to: AddColumn(its ID, 0, true)
+    // without looking it up.
+    void AppendNewColumn(GColumn* column);
     static GColumn* ColumnOf(int id);
     // The width the displayed columns share when they are wider together: the cells area.
     double GetSharedRoom() const;

@@ -2,7 +2,6 @@
 // Restore), each as one undo step, and the enabling of the table's commands.
 #include <algorithm>
 #include <list>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,8 +17,10 @@
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GColumnsGoingWith.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Data/GRowRanges.h"
 #include "GSource/PageObjects/GProtectedColumnMessage.h"
 #include "GSource/PageObjects/GUITable.h"
 #include "Resources/StringIDs.h"
@@ -71,15 +72,10 @@ void ShowCellsKeptMessage(const GColumn& column)
         ShowProtectedColumnMessage(column);
 }
 
-// The rows the ranges name, each once, highest first: deleting them in this order removes
-// exactly those cells, whatever the order or overlap of the ranges.
-std::vector<int> RowsHighestFirst(const GColumnSelection& column, int cellCount)
+// The rows the column selection names, whichever way each range was dragged.
+GRowRanges SelectedRows(const GColumnSelection& column)
 {
-    std::set<int> rows;
-    for (const auto& [low, high] : OrderedRanges(column))
-        for (int row = low; row <= std::min(high, cellCount - 1); ++row)
-            rows.insert(row);
-    return std::vector<int>(rows.rbegin(), rows.rend());
+    return GRowRanges(OrderedRanges(column));
 }
 
 }  // namespace
@@ -129,6 +125,10 @@ int32_t GUITable::CellCommand(bool clear, bool cut)
         if (!anyChangeable)
             return 1;
     }
+    // Deleting every cell of a column deletes the column: the columns computed from it go
+    // too, as they go with Data > Delete Column, once the user agrees.
+    if (!clear && !MayDeleteColumnsComputedFrom(ColumnsDeleteEmpties()))
+        return 1;
     const int32_t kind = cut ? GCoreMsg::kEditCut : GCoreMsg::kEditDelete;
     GApplicationBrain* brain = GetApplicationBrainPtr();
     GDataWorld* world = brain != nullptr ? brain->GetDataWorld() : nullptr;
@@ -148,30 +148,63 @@ int32_t GUITable::CellCommand(bool clear, bool cut)
     return 1;
 }
 
-void GUITable::ClearOrDeleteSelectedCells(bool clear)
+std::vector<GColumn*> GUITable::ColumnsClearAndDeleteChange()
 {
-    if (!m_Selection.active)
-        return;
-    std::vector<GColumn*> emptied;
+    std::vector<GColumn*> columns;
     for (const GColumnSelection& selected : m_Selection.columns) {
         GColumn* column = ColumnOf(selected.columnID);
         if (column == nullptr || !IsColumnDisplayed(selected.columnID) || column->IsProtected())
             continue;
-        if (clear) {
-            for (const auto& [low, high] : OrderedRanges(selected))
-                column->ClearCells(low, high);
-            continue;
-        }
-        for (int row : RowsHighestFirst(selected, column->GetCellCount()))
-            column->DeleteCells(row, row);
-        if (column->GetCellCount() == 0 &&
-            std::find(emptied.begin(), emptied.end(), column) == emptied.end())
-            emptied.push_back(column);
+        if (std::find(columns.begin(), columns.end(), column) == columns.end())
+            columns.push_back(column);
     }
+    return columns;
+}
+
+std::vector<int32_t> GUITable::ColumnsDeleteEmpties()
+{
+    std::vector<int32_t> emptied;
+    for (GColumn* column : ColumnsClearAndDeleteChange()) {
+        // Each selection of the column deletes from what the ones before it left.
+        int left = column->GetCellCount();
+        for (const GColumnSelection& selected : m_Selection.columns)
+            if (selected.columnID == column->GetID())
+                left -= static_cast<int>(SelectedRows(selected).ClippedTo(left).Count());
+        if (left == 0)
+            emptied.push_back(column->GetID());
+    }
+    return emptied;
+}
+
+void GUITable::ClearOrDeleteSelectedCells(bool clear)
+{
+    if (!m_Selection.active)
+        return;
+    // Every column changes first, each in one pass, and then announces its change once: what
+    // is computed from the columns is computed once, and a graph looks at their cells once,
+    // however many rows and ranges the selection names.
+    const std::vector<GColumn*> columns = ColumnsClearAndDeleteChange();
+    std::vector<GColumn*> changed;
+    for (const GColumnSelection& selected : m_Selection.columns) {
+        const auto taken = std::find_if(columns.begin(), columns.end(), [&](GColumn* column) {
+            return column->GetID() == selected.columnID;
+        });
+        if (taken == columns.end())
+            continue;
+        GColumn* column = *taken;
+        const GRowRanges rows = SelectedRows(selected);
+        const bool named = clear ? column->ClearCellRows(rows) : column->DeleteCellRows(rows);
+        if (named && std::find(changed.begin(), changed.end(), column) == changed.end())
+            changed.push_back(column);
+    }
+    for (GColumn* column : changed)
+        column->Broadcast(GDataMsg::kDataObjectChangedData, column);
     // The emptied column itself goes, not the first column of its set bearing its name.
-    for (GColumn* column : emptied)
-        if (GStdObject* parent = column->GetParent())
-            parent->DeleteChild(column->GetID());
+    if (!clear)
+        for (GColumn* column : columns)
+            if (column->GetCellCount() == 0)
+                if (GStdObject* parent = column->GetParent())
+                    parent->DeleteChild(column->GetID());
     Invalidate();
     if (!clear)
         m_Selection.active = false;

@@ -5,11 +5,13 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GClipboardText.h"
+#include "GSource/Core/GDeletionWatch.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GIDLists.h"
 #include "GSource/Core/GMessageBoxes.h"
@@ -28,6 +30,7 @@
 #include "GSource/Data/GExportedText.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GPasteColumnWalk.h"
 #include "GSource/PageObjects/GProtectedColumnMessage.h"
 #include "GSource/PageObjects/GUITable.h"
 #include "GSource/Sources/GTextImportSource.h"
@@ -212,11 +215,18 @@ GColumn* GUITable::PasteText(const std::string& text, int anchorRow, int anchorC
     if (world == nullptr)
         return nullptr;
     GColumn* kept = nullptr;
+    // Objects deleted meanwhile are told from live ones without a search of the data world.
+    GDeletionWatch deletions;
     std::vector<GStdObject*> touched;
-    const auto remember = [&touched](GStdObject* object) {
-        if (std::find(touched.begin(), touched.end(), object) == touched.end())
+    std::vector<int32_t> touchedIDs;
+    std::unordered_set<GStdObject*> remembered;
+    const auto remember = [&](GStdObject* object) {
+        if (remembered.insert(object).second) {
             touched.push_back(object);
+            touchedIDs.push_back(object->GetID());
+        }
     };
+    GPasteColumnWalk walk(m_ColumnIDs, [](int id) { return ColumnOf(id); });
     std::istringstream lines(NormalizeLineEndings(text));
     std::string line;
     int row = anchorRow;
@@ -228,7 +238,7 @@ GColumn* GUITable::PasteText(const std::string& text, int anchorRow, int anchorC
         std::size_t fieldIndex = 0;
         for (std::string field = tokenizer.NextToken(); !field.empty();
              field = tokenizer.NextToken(), ++fieldIndex) {
-            GColumn* column = ColumnOf(columnID);
+            GColumn* column = walk.ColumnOf(columnID);
             if (column == nullptr) {
                 if (target == nullptr) {
                     target = world->NewEmptyNamedDataSet();
@@ -236,10 +246,12 @@ GColumn* GUITable::PasteText(const std::string& text, int anchorRow, int anchorC
                         return kept;
                     remember(target);
                 }
+                walk.AddingTo(target);
                 column = NewPastedColumn(target, headings, fieldIndex);
                 if (!AssertCheck(column != nullptr, kSourceName, __LINE__))
                     return kept;
-                AddColumn(column->GetID(), 0, true);
+                AppendNewColumn(column);
+                walk.NoteAppended(column);
                 column->AppendText("", row);
                 // An empty table's first new column is where every later line starts.
                 if (anchorColumn == 0)
@@ -251,14 +263,18 @@ GColumn* GUITable::PasteText(const std::string& text, int anchorRow, int anchorC
             else if (kept == nullptr)
                 kept = column;
             target = dynamic_cast<GDataSet*>(column->GetParent());
-            columnID = GetColumnAfter(column->GetID());
+            columnID = walk.ColumnAfter(column->GetID());
         }
         ++row;
     }
+    walk.AddingTo(nullptr);
     SelectPasted(touched, anchorRow, row - 1);
-    for (GStdObject* object : touched)
-        if (GetDataObjectPtr(object->GetID()) == object)
+    for (std::size_t i = 0; i < touched.size(); ++i) {
+        // Only an object whose address was freed meanwhile needs a look: another may live there.
+        GStdObject* object = touched[i];
+        if (!deletions.WasDeleted(object) || GetDataObjectPtr(touchedIDs[i]) == object)
             object->Broadcast(GDataMsg::kDataObjectChangedData, object);
+    }
     if (IsEditActive())
         DeactivateEdit(true);
     return kept;

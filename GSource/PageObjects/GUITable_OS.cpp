@@ -30,6 +30,7 @@
 #include "GSource/Drawing/stSetPen.h"
 #include "GSource/Drawing/stSetROP.h"
 #include "GSource/Drawing/stSetTextColor.h"
+#include "GSource/PageObjects/GTableDrawColumns.h"
 #include "GSource/PageObjects/GTableOSData.h"
 #include "GSource/PageObjects/GUITable.h"
 #include "Pace/PACEDigit.h"
@@ -434,6 +435,7 @@ void GUITable::OSDraw()
     Canvas* dc = page != nullptr ? page->GetCDC() : nullptr;
     if (dc == nullptr)
         return;
+    const GTableDrawColumns columns(World());
     OSInitialize();
     GTableOSData* data = OSData();
     data->m_pDC = dc;
