@@ -668,7 +668,7 @@ void GCellStore::ClearDisplayTexts()
     // Texts shared with a copy (an undo step's) are copied only when a row's text goes.
     if (m_Texts.IsShared() && !m_Texts.Get().Empty() && !CachesADisplayText())
         return;
-    GCellTexts* texts = m_Texts.IfMade();
+    GCellTexts* texts = m_Texts.EditIfMade();
     if (texts == nullptr)
         return;
     texts->EraseIf([&](int32_t row) {
@@ -719,9 +719,9 @@ void GCellStore::Erase(int first, int last)
     if (!AllValidNumbers()) {
         if (!EveryRowSameShape())
             EraseRange(m_Shapes, first, last);
-        if (auto* texts = m_Texts.IfMade())
+        if (auto* texts = m_Texts.EditIfMade())
             texts->EraseRows(first, last);
-        if (auto* rare = m_RareShapes.IfMade())
+        if (auto* rare = m_RareShapes.EditIfMade())
             EraseRowsFromMap(*rare, first, last);
     }
     ForgetSharedShapeWhenEmpty();
@@ -761,9 +761,9 @@ void GCellStore::Reorder(const std::vector<int>& order)
             shapes.push_back(Shape(static_cast<int>(row)));
         m_Shapes.Adopt(std::move(shapes));
     }
-    if (auto* texts = m_Texts.IfMade())
+    if (auto* texts = m_Texts.EditIfMade())
         texts->Reorder(order, count);
-    if (auto* rare = m_RareShapes.IfMade())
+    if (auto* rare = m_RareShapes.EditIfMade())
         ReorderMap(*rare, order, count);
     m_nRows = total;
 }
