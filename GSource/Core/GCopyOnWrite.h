@@ -39,8 +39,9 @@ public:
     }
     // Whether the value has been made (changed at least once since it was last reset).
     bool IsMade() const { return m_pValue != nullptr; }
-    // The value to change (as Edit) when it has been made; null otherwise.
-    T* IfMade() { return m_pValue != nullptr ? &Edit() : nullptr; }
+    // The value to change when it has been made, copied first when another copy shares it (as
+    // Edit); null otherwise, nothing made.
+    T* EditIfMade() { return m_pValue != nullptr ? &Edit() : nullptr; }
     // Whether another copy holds this value too.
     bool IsShared() const { return m_pValue != nullptr && m_pValue.use_count() > 1; }
     // Back to the unmade, empty value; copies that share it keep it.

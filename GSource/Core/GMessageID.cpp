@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTestHooks.h"
 #include "Resources/StringIDs.h"
 
 namespace {
@@ -44,16 +45,27 @@ constexpr std::array<GMessageFamily, kFamilyCount> kFamilies = {{
 struct GMessageRow {
     GMessageFamilyIndex family;
     GMessageID id;
-    int captionString;
     const char* name;
 };
 
 constexpr GMessageRow kRows[] = {
 #define TABULIX_MESSAGE_FAMILY(family, shortName, first, last)
 #define TABULIX_MESSAGE(family, constant, id, captionString)                                       \
-    {kFamilyOf_##family, id, captionString, #family "::" #constant},
+    {kFamilyOf_##family, id, #family "::" #constant},
 #define TABULIX_UNNAMED_MESSAGE(family, constant, id, captionString)                               \
-    {kFamilyOf_##family, id, captionString, nullptr},
+    {kFamilyOf_##family, id, nullptr},
+#include "GSource/Core/GMessageTable.inc"
+#undef TABULIX_MESSAGE_FAMILY
+#undef TABULIX_MESSAGE
+#undef TABULIX_UNNAMED_MESSAGE
+};
+
+// Each row's caption string, apart from the rows and of their number: a caption naming no
+// string is then the only error the compiler reports, the checks below still reading every row.
+constexpr int kCaptionStrings[std::size(kRows)] = {
+#define TABULIX_MESSAGE_FAMILY(family, shortName, first, last)
+#define TABULIX_MESSAGE(family, constant, id, captionString) captionString,
+#define TABULIX_UNNAMED_MESSAGE(family, constant, id, captionString) captionString,
 #include "GSource/Core/GMessageTable.inc"
 #undef TABULIX_MESSAGE_FAMILY
 #undef TABULIX_MESSAGE
@@ -122,11 +134,12 @@ bool BuildFamilyTables(GMessageFamilyIndex family)
     // A second build finds its range taken; the tables are refilled all the same.
     RegisterMessageRange(kFamilies[family].first, kFamilies[family].last);
     GMessageFamilyTables& tables = TablesOf(family);
-    for (const GMessageRow& row : kRows) {
+    for (std::size_t index = 0; index < std::size(kRows); ++index) {
+        const GMessageRow& row = kRows[index];
         if (row.family != family)
             continue;
-        if (row.captionString != 0)
-            tables.captions[row.id] = LoadResourceString(row.captionString);
+        if (kCaptionStrings[index] != 0)
+            tables.captions[row.id] = LoadResourceString(kCaptionStrings[index]);
         if (row.name != nullptr)
             tables.names[row.id] = row.name;
     }

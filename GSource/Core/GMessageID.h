@@ -37,10 +37,6 @@ using GMessageID = int32_t;
 // Runs the ten builders in the order of the families; answers true.
 bool BuildAllMessageTables();
 
-// Empties every family's tables and the registry of ranges, as they are when the process
-// starts; for tests that check that state whatever ran before them.
-void ClearAllMessageTables();
-
 // The name of a message for diagnostics ("GDataMsg::kAddNewDataSet"); empty when the identifier
 // lies in no family's range or has no name.
 std::string GetMessageName(GMessageID id);

@@ -1,5 +1,7 @@
 #include "GSource/Core/GUnhandledMessages.h"
 
+#include "GSource/Core/GTestHooks.h"
+
 #include <utility>
 
 namespace {

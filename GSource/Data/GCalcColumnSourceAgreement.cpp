@@ -15,6 +15,7 @@
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GData.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Math/GQuotedSpan.h"
 
 namespace {
 
@@ -46,20 +47,14 @@ const GData* FirstInputAt(const std::vector<GDataPipe>& pipes, std::size_t place
 std::string WithQuotedNames(const std::string& expression, const std::vector<std::string>& names)
 {
     std::string written;
-    std::size_t place = 0;
-    std::size_t i = 0;
-    while (i < expression.size()) {
-        const std::size_t open = expression.find('"', i);
-        if (open == std::string::npos || open + 1 >= expression.size() || place >= names.size()) {
-            written += expression.substr(i);
-            break;
-        }
-        written += expression.substr(i, open - i);
-        written += "\"" + names[place++] + "\"";
-        const std::size_t close = expression.find('"', open + 1);
-        i = close == std::string::npos ? expression.size() : close + 1;
+    std::size_t from = 0;
+    const std::vector<GQuotedSpan> spans = FindQuotedSpans(expression);
+    for (std::size_t place = 0; place < spans.size() && place < names.size(); ++place) {
+        written += expression.substr(from, spans[place].offset - from);
+        written += "\"" + names[place] + "\"";
+        from = spans[place].offset + spans[place].length;
     }
-    return written;
+    return written + expression.substr(from);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GDataWorldExpressionChecks.h"
 #include "GSource/Math/GMathEngine.h"
+#include "GSource/Math/GQuotedSpan.h"
 #include "Pace/PACEEngine.h"
 #include "Pace/PACENounSnapshot.h"
 #include "Resources/StringIDs.h"
@@ -328,11 +329,10 @@ void GCalcColumnSource::OnInputNameChanged(int id)
                     scratch = ReplaceAll(scratch, "\"" + object->GetName() + "\"", "");
             }
         }
-        const std::size_t first = scratch.find('"');
-        const std::size_t second =
-            first == std::string::npos ? std::string::npos : scratch.find('"', first + 1);
-        if (second != std::string::npos) {
-            const std::string oldReference = scratch.substr(first, second - first + 1);
+        const std::vector<GQuotedSpan> left = FindQuotedSpans(scratch);
+        if (!left.empty() && left.front().closed) {
+            const std::string oldReference =
+                scratch.substr(left.front().offset, left.front().length);
             SetExpressionText(
                 ReplaceAll(m_Expression, oldReference, "\"" + changed->GetName() + "\""));
         }

@@ -673,7 +673,7 @@ void GCellStore::ClearDisplayTexts()
     // Texts shared with a copy (an undo step's) are copied only when a row's text goes.
     if (m_Texts.IsShared() && !m_Texts.Get().Empty() && !CachesADisplayText())
         return;
-    GCellTexts* texts = m_Texts.IfMade();
+    GCellTexts* texts = m_Texts.EditIfMade();
     if (texts == nullptr)
         return;
     texts->EraseIf([&](int32_t row) {
@@ -728,9 +728,9 @@ void GCellStore::Erase(const GRowRanges& gone)
     if (!AllValidNumbers()) {
         if (!EveryRowSameShape())
             EraseRanges(m_Shapes, gone);
-        if (auto* texts = m_Texts.IfMade())
+        if (auto* texts = m_Texts.EditIfMade())
             texts->EraseRows(gone);
-        if (auto* rare = m_RareShapes.IfMade())
+        if (auto* rare = m_RareShapes.EditIfMade())
             EraseRowsFromMap(*rare, gone);
     }
     ForgetSharedShapeWhenEmpty();
@@ -770,9 +770,9 @@ void GCellStore::Reorder(const std::vector<int>& order)
             shapes.push_back(Shape(static_cast<int>(row)));
         m_Shapes.Adopt(std::move(shapes));
     }
-    if (auto* texts = m_Texts.IfMade())
+    if (auto* texts = m_Texts.EditIfMade())
         texts->Reorder(order, count);
-    if (auto* rare = m_RareShapes.IfMade())
+    if (auto* rare = m_RareShapes.EditIfMade())
         ReorderMap(*rare, order, count);
     m_nRows = total;
 }

@@ -4,6 +4,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Math/GColumnFunctionTable.h"
+#include "GSource/Math/GQuotedSpan.h"
 #include "GSource/Math/GTrialDefinition.h"
 #include "Pace/PACEBuiltinNames.h"
 #include "Pace/PACEDigit.h"
@@ -329,19 +330,8 @@ std::string ExchangeFunctionNames(const std::string& text, bool namesToPlacehold
 std::vector<std::string> ExtractQuotedNames(const std::string& text)
 {
     std::vector<std::string> parts;
-    size_t open = std::string::npos;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '"')
-            continue;
-        if (open == std::string::npos) {
-            open = i;
-        } else {
-            parts.push_back(text.substr(open, i - open + 1));
-            open = std::string::npos;
-        }
-    }
-    if (open != std::string::npos && open + 1 < text.size())
-        parts.push_back(text.substr(open) + "\"");
+    for (const GQuotedSpan& span : FindQuotedSpans(text))
+        parts.push_back(text.substr(span.offset, span.length) + (span.closed ? "" : "\""));
     return parts;
 }
 

@@ -55,6 +55,9 @@ public:
     int RecordUndoFailedRuns() const { return m_nRecordUndoFailedRuns; }
 
     bool m_bAccept = true;  // the user presses OK
+    // Every dialog run, by its row, in the order they ran.
+    std::vector<GDialogKind> m_Runs;
+    int CountRuns(GDialogKind kind) const;
     std::function<void(GManualColumnDialogData&)> m_EditManualColumn;
     std::function<void(GColumnOptions&)> m_EditColumnOptions;
     std::function<void(GDataSetOptions&)> m_EditDataSetOptions;

@@ -15,7 +15,7 @@ TEST(GCopyOnWriteTest, CopiesShareTheValueUntilOneChangesIt)
     Values original;
     EXPECT_FALSE(original.IsMade());
     EXPECT_TRUE(original.Get().empty());
-    EXPECT_EQ(original.IfMade(), nullptr);
+    EXPECT_EQ(original.EditIfMade(), nullptr);
     original.Edit() = {1, 2, 3};
     const std::vector<int>* shared = &original.Get();
 
@@ -35,7 +35,7 @@ TEST(GCopyOnWriteTest, CopiesShareTheValueUntilOneChangesIt)
 
     assigned.Reset();
     EXPECT_FALSE(original.IsShared());
-    original.IfMade()->push_back(5);
+    original.EditIfMade()->push_back(5);
     EXPECT_EQ(&original.Get(), shared);
     EXPECT_EQ(original.Get(), (std::vector<int>{1, 2, 3, 5}));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "GSource/Core/GRecordUndoFailedDialog.h"
 #include "tests/support/DialogOnDefaults.h"
 #include "tests/support/ScriptedDialogRunner.h"
@@ -18,6 +20,21 @@ TEST(GDialogRunnerTable, TheScriptedRunnerAnswersEveryDialogAsScripted)
     EXPECT_NE(RunDialogOnDefaults(GetDialogRunner(), &GDialogRunner::Run##name##Dialog),           \
               cancelled)                                                                           \
         << #name " answered as cancelled";
+#include "GSource/Core/GDialogTable.inc"
+#undef TABULIX_DIALOG
+}
+
+// The tests that count which dialogs a command opened read the scripted runner's record of
+// runs: each row's run is recorded once, under its own row.
+TEST(GDialogRunnerTable, TheScriptedRunnerRecordsEachRunUnderItsRow){
+#define TABULIX_DIALOG(name, answer, parameters, cancelled)                                        \
+    {                                                                                              \
+        ScriptedDialogRunner scripted;                                                             \
+        if (GDialogKind::k##name == GDialogKind::kRecordUndoFailed)                                \
+            scripted.ExpectRecordUndoFailed(GRecordUndoFailedChoice::kProceedWithoutUndo);         \
+        RunDialogOnDefaults(GetDialogRunner(), &GDialogRunner::Run##name##Dialog);                 \
+        EXPECT_EQ(scripted.m_Runs, std::vector<GDialogKind>{GDialogKind::k##name}) << #name;       \
+    }
 #include "GSource/Core/GDialogTable.inc"
 #undef TABULIX_DIALOG
 }

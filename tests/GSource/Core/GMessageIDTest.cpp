@@ -1,5 +1,6 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTestHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -8,14 +8,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GMessageID.h"
-#include "GSource/Core/GUnhandledMessages.h"
+#include "GSource/Core/GPageObjectKind.h"
+#include "GSource/Core/GTestHooks.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GMainWindow.h"
@@ -26,10 +29,13 @@
 #include "WSource/Shell/CWinMainFrame.h"
 #include "WSource/Shell/CWinMainMenu.h"
 #include "tests/WSource/Shell/ShellFixture.h"
+#include "tests/support/DataWorldBuilder.h"
 #include "tests/support/FakeFileDialogs.h"
 #include "tests/support/FakePrinter.h"
+#include "tests/support/SampleDocument.h"
 #include "tests/support/ScriptedDialogRunner.h"
 #include "tests/support/ScriptedPrintDialog.h"
+#include "tests/support/TestGraph.h"
 
 namespace {
 
@@ -40,13 +46,21 @@ enum class Chooser {
     kSave
 };
 
-// One command of the main menu: its item and the message it sends the core (to the brain or
-// to the current page), 0 for a command the shell carries out itself (About, Help, Page
-// Setup, Print Preview, Paste from the clipboard).
+// Where a command's message goes: to the brain, which routes it, or straight to the current
+// page (the graph tools, which draw on the view while they run).
+enum class Path {
+    kBrain,
+    kPage
+};
+
+// One command of the main menu: its item, the message it sends the core and where it sends
+// it, 0 for a command the shell carries out itself (About, Help, Page Setup, Print Preview,
+// Paste from the clipboard).
 struct MenuCommand {
     int32_t m_nID;
     int32_t m_nMessage;
     Chooser m_Chooser = Chooser::kNone;
+    Path m_Path = Path::kBrain;
 };
 
 const MenuCommand kMenuCommands[] = {
@@ -88,14 +102,14 @@ const MenuCommand kMenuCommands[] = {
     {1993, GDataMsg::kCreateNewCalculatedColumn},
     {2174, GDataMsg::kClearAllData},
     // Analyze
-    {2088, GGraphMsg::kExamineOnOrOff},
-    {2141, GGraphMsg::kInterpolateOnOrOff},
-    {2125, GGraphMsg::kTangentOnOrOff},
-    {2126, GGraphMsg::kNewIntegral},
-    {2127, GGraphMsg::kNewStatistics},
-    {2017, GGraphMsg::kNewLinearFit},
-    {2019, GGraphMsg::kNewCurveFit},
-    {2135, GGraphMsg::kLegendOnOrOff},
+    {2088, GGraphMsg::kExamineOnOrOff, Chooser::kNone, Path::kPage},
+    {2141, GGraphMsg::kInterpolateOnOrOff, Chooser::kNone, Path::kPage},
+    {2125, GGraphMsg::kTangentOnOrOff, Chooser::kNone, Path::kPage},
+    {2126, GGraphMsg::kNewIntegral, Chooser::kNone, Path::kPage},
+    {2127, GGraphMsg::kNewStatistics, Chooser::kNone, Path::kPage},
+    {2017, GGraphMsg::kNewLinearFit, Chooser::kNone, Path::kPage},
+    {2019, GGraphMsg::kNewCurveFit, Chooser::kNone, Path::kPage},
+    {2135, GGraphMsg::kLegendOnOrOff, Chooser::kNone, Path::kPage},
     {2027, GGraphMsg::kZoomIn},
     {2029, GGraphMsg::kZoomOut},
     {2030, GGraphMsg::kHandleAutoscale},
@@ -218,15 +232,23 @@ private:
 
 class MenuCommandsTest : public ShellFixture {
 protected:
-    // Whether the message found a case where it went: the router's receiver when it went
-    // through the brain, one of the managers when the brain offered it to them in turn (a
-    // manager that passed it on to all its children, as a document to every page, had none),
-    // the current page when the command spoke to the page directly.
-    static bool ReachedAHandler(ScriptedShellBrain& brain, GPage* page,
-                                const UnhandledMessages& unhandled, int32_t message)
+    // Whether the message found a case where it went. Through the brain: the brain had it, and
+    // the router's receiver, or one of the managers when the brain offered it to them in turn,
+    // had a case for it (a manager that passed it on to all its children, as a document to
+    // every page, had none). Straight to the page: the page had a case and passed it on to the
+    // graph the walk selected there (a toggle as its On or Off message).
+    static bool ReachedAHandler(ScriptedShellBrain& brain, const MenuCommand& row, GPage* page,
+                                const TestGraph* graph, const UnhandledMessages& unhandled)
     {
+        const int32_t message = row.m_nMessage;
+        if (row.m_Path == Path::kPage) {
+            if (page == nullptr || graph == nullptr || unhandled.FellThrough(page, message))
+                return false;
+            return std::any_of(graph->m_Received.begin(), graph->m_Received.end(),
+                               [](int32_t received) { return GPage::IsGraphCommand(received); });
+        }
         if (brain.CountOf(message) == 0)
-            return page != nullptr && !unhandled.FellThrough(page, message);
+            return false;
         if (GStdObject* receiver = brain.ReceiverOf(message))
             return !unhandled.FellThrough(receiver, message);
         // The temporary objects are left out: they have no switch of their own and pass every
@@ -238,6 +260,19 @@ protected:
             if (manager != nullptr && !unhandled.FellThrough(manager, message))
                 return true;
         return false;
+    }
+
+    // A recording graph on the current page, the only object selected there, for a command
+    // sent straight to the page to reach.
+    static TestGraph* SelectedRecordingGraph(GPage* page)
+    {
+        if (page == nullptr)
+            return nullptr;
+        page->Message(GPageMsg::kUnselectAll, nullptr);
+        TestGraph* graph = TestGraph::AddTo(page);
+        graph->Message(GViewMsg::kSelect, nullptr);
+        graph->m_Received.clear();
+        return graph;
     }
 };
 
@@ -266,14 +301,134 @@ TEST_F(MenuCommandsTest, EveryCommandReachesAHandlerThroughTheBrain)
         const CWinCommand* command = m_pApplication->GetMainFrame()->FindCommand(row.m_nID);
         ASSERT_NE(command, nullptr);
         GPage* page = Brain()->GetCurrentPage();
+        const TestGraph* graph = row.m_Path == Path::kPage ? SelectedRecordingGraph(page) : nullptr;
         UnhandledMessages unhandled;
         Brain()->m_Received.clear();
         command->m_Action(*m_pApplication->GetMainFrame());
         QApplication::processEvents();
-        EXPECT_TRUE(ReachedAHandler(*Brain(), page, unhandled, row.m_nMessage))
+        EXPECT_TRUE(ReachedAHandler(*Brain(), row, page, graph, unhandled))
             << "message " << row.m_nMessage << " (" << GetMessageDescription(row.m_nMessage)
-            << ") reaches no case: a route or its receiver's case is missing";
+            << ") reaches no case: the item's action sends it nowhere, or a route or its "
+               "receiver's case is missing";
         m_Fakes.m_Boxes.Forget();
+    }
+}
+
+// Every dialog of the core's table and the command of the main menu (a numbered list's first
+// item, or its "More...") that opens it. An options command runs with the objects of its kind
+// selected.
+struct DialogCommand {
+    GDialogKind m_Kind;
+    int32_t m_nItem;
+};
+
+const DialogCommand kDialogCommands[] = {
+    {GDialogKind::kManualColumn, 1991},
+    // Every column chosen, manual and calculated: the options they share.
+    {GDialogKind::kColumnOptions, CWinCommandTable::kMoreColumnOptions},
+    {GDialogKind::kDataSetOptions, CWinCommandTable::kFirstDataSetOptions},
+    {GDialogKind::kSortDataSet, CWinCommandTable::kFirstSortDataSet},
+    {GDialogKind::kPreferences, 2167},
+    {GDialogKind::kTips, 2057},
+    {GDialogKind::kSelectOneName, CWinCommandTable::kMoreDataSetOptions},
+    {GDialogKind::kSelectNames, CWinCommandTable::kMoreColumnOptions},
+    {GDialogKind::kPrintOptions, 2118},
+    {GDialogKind::kTIImport, 1979},
+    {GDialogKind::kPageOptions, 2068},
+    {GDialogKind::kFileSettings, 2168},
+    {GDialogKind::kAddNewPage, 2064},
+    {GDialogKind::kOvalAndRectOptions, 2021},
+    {GDialogKind::kTextOptions, 2042},
+    {GDialogKind::kCalculatedColumn, 1993},
+    {GDialogKind::kTableOptions, 2024},
+    {GDialogKind::kCurveFit, 2019},
+    {GDialogKind::kPointsTangentOptions, 2198},
+    {GDialogKind::kLegendOptions, 2199},
+    {GDialogKind::kCurveFitOptions, 2201},
+    {GDialogKind::kIntegralOptions, 2203},
+    {GDialogKind::kStatisticsOptions, 2200},
+    {GDialogKind::kCartesianGraphOptions, 2097},
+    {GDialogKind::kFFTGraphOptions, 2101},
+    {GDialogKind::kHistogramGraphOptions, 2099},
+};
+
+// The dialogs no command of the main menu opens, and what does.
+const GDialogKind kNotFromTheMainMenu[] = {
+    GDialogKind::kPageInfo,          // a page opened with its information to show
+    GDialogKind::kXAxisOptions,      // a double click on a graph's x axis
+    GDialogKind::kYAxisOptions,      // a double click on a graph's y axis
+    GDialogKind::kRecordUndoFailed,  // recording an undo step out of memory
+};
+
+const char* NameOfDialog(GDialogKind kind)
+{
+    switch (kind) {
+#define TABULIX_DIALOG(name, answer, parameters, cancelled)                                        \
+    case GDialogKind::k##name:                                                                     \
+        return #name;
+#include "GSource/Core/GDialogTable.inc"
+#undef TABULIX_DIALOG
+    }
+    return "?";
+}
+
+// Selects every object below the object (group members and result boxes included) of the type.
+void SelectAllOfType(GStdObject* object, GObjectType type)
+{
+    for (GStdObject* child : object->GetChildren()) {
+        if (child->GetType() == type)
+            child->Message(GViewMsg::kSelect, nullptr);
+        SelectAllOfType(child, type);
+    }
+}
+
+TEST(MenuCommands, EveryDialogOfTheCoreHasOneCommandOrIsNamedAsOpenedElsewhere)
+{
+    for (int kind = 0; kind < kDialogKindCount; ++kind) {
+        const auto dialog = static_cast<GDialogKind>(kind);
+        const auto opens = [dialog](const DialogCommand& row) { return row.m_Kind == dialog; };
+        const int commands = static_cast<int>(
+            std::count_if(std::begin(kDialogCommands), std::end(kDialogCommands), opens));
+        const int elsewhere = static_cast<int>(
+            std::count(std::begin(kNotFromTheMainMenu), std::end(kNotFromTheMainMenu), dialog));
+        EXPECT_EQ(commands + elsewhere, 1)
+            << NameOfDialog(dialog) << " needs one row in kDialogCommands or kNotFromTheMainMenu";
+    }
+}
+
+// Each dialog's command runs on a document of two pages, the current one holding every kind
+// of object, its dialog answered OK and then Cancel: its dialog opens once. A command whose
+// route was left out goes to the document, which offers it to each page until one answers, and
+// a page's dialog that was cancelled answers nothing: it would open again for the next page.
+TEST_F(MenuCommandsTest, EachDialogOpensOnceFromItsCommandOnADocumentOfTwoPages)
+{
+    for (const DialogCommand& row : kDialogCommands) {
+        for (const bool accept : {true, false}) {
+            SCOPED_TRACE(std::string("dialog ") + NameOfDialog(row.m_Kind) + ", menu item " +
+                         std::to_string(row.m_nItem) + (accept ? ", OK" : ", Cancel"));
+            m_pApplication.reset();
+            SetUp();
+            ASSERT_TRUE(Start());
+            m_Fakes.m_Boxes.AnswerAnyWithOK();
+            DataWorldBuilder build;
+            BuildEveryKindDocument(Brain(), build);
+            ASSERT_EQ(Brain()->GetDocument()->GetNumPages(), 2);
+            GPage* page = Brain()->GetCurrentPage();
+            ASSERT_NE(page, nullptr);
+            page->Message(GPageMsg::kUnselectAll, nullptr);
+            if (const MenuCommand* item = RowOf(row.m_nItem))
+                if (const GObjectType type = GetTypeOfOptionsCommand(item->m_nMessage))
+                    SelectAllOfType(page, type);
+            ScriptedDialogRunner dialogs;
+            // The name choosers answer OK, so that the dialog they lead to opens.
+            dialogs.m_bAccept = accept || row.m_Kind == GDialogKind::kColumnOptions;
+            const CWinCommand* command = m_pApplication->GetMainFrame()->FindCommand(row.m_nItem);
+            ASSERT_NE(command, nullptr);
+            command->m_Action(*m_pApplication->GetMainFrame());
+            QApplication::processEvents();
+            EXPECT_EQ(dialogs.CountRuns(row.m_Kind), 1);
+            m_Fakes.m_Boxes.Forget();
+        }
     }
 }
 
