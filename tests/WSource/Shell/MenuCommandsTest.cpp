@@ -17,6 +17,7 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GTestHooks.h"
 #include "GSource/Data/GDataWorld.h"
@@ -396,10 +397,26 @@ TEST(MenuCommands, EveryDialogOfTheCoreHasOneCommandOrIsNamedAsOpenedElsewhere)
     }
 }
 
-// Each dialog's command runs on a document of two pages, the current one holding every kind
-// of object, its dialog answered OK and then Cancel: its dialog opens once. A command whose
-// route was left out goes to the document, which offers it to each page until one answers, and
-// a page's dialog that was cancelled answers nothing: it would open again for the next page.
+// A page that keeps every message it is sent, for a test to see which page a command reached.
+class MenuTestRecordingPage : public GPage {
+public:
+    explicit MenuTestRecordingPage(GStdObject* document) : GPage(GObjectTypeCode::kPage, document)
+    {}
+    int32_t Message(int32_t message, void* data) override
+    {
+        m_Received.push_back(message);
+        return GPage::Message(message, data);
+    }
+
+    std::vector<int32_t> m_Received;
+};
+
+// Each dialog's command runs on a document of two pages, the second one current and holding
+// every kind of object, the first one empty, its dialog answered OK and then Cancel: its dialog
+// opens once, and the command reaches the current page only. A page command that no route
+// sends to the current page goes to the document, which offers it to its pages in order until
+// one answers: the first page, not the current one, gets it, and a page whose handler answers
+// nothing passes it on, so that the dialog opens once per page.
 TEST_F(MenuCommandsTest, EachDialogOpensOnceFromItsCommandOnADocumentOfTwoPages)
 {
     for (const DialogCommand& row : kDialogCommands) {
@@ -412,11 +429,21 @@ TEST_F(MenuCommandsTest, EachDialogOpensOnceFromItsCommandOnADocumentOfTwoPages)
             m_Fakes.m_Boxes.AnswerAnyWithOK();
             DataWorldBuilder build;
             BuildEveryKindDocument(Brain(), build);
-            ASSERT_EQ(Brain()->GetDocument()->GetNumPages(), 2);
+            GDocument* document = Brain()->GetDocument();
             GPage* page = Brain()->GetCurrentPage();
             ASSERT_NE(page, nullptr);
+            // The empty page the sample appends gives way to one before the current page.
+            ASSERT_EQ(document->GetNumPages(), 2);
+            document->DeleteChild(document->GetPage(1)->GetID());
+            auto* other = new MenuTestRecordingPage(document);
+            document->AddChild(other, page->GetID());
+            ASSERT_EQ(document->GetNumPages(), 2);
+            ASSERT_EQ(document->GetPage(0), other);
+            ASSERT_EQ(document->GetPage(1), page);
+            ASSERT_EQ(Brain()->GetCurrentPage(), page);
             page->Message(GPageMsg::kUnselectAll, nullptr);
-            if (const MenuCommand* item = RowOf(row.m_nItem))
+            const MenuCommand* item = RowOf(row.m_nItem);
+            if (item != nullptr)
                 if (const GObjectType type = GetTypeOfOptionsCommand(item->m_nMessage))
                     SelectAllOfType(page, type);
             ScriptedDialogRunner dialogs;
@@ -424,9 +451,18 @@ TEST_F(MenuCommandsTest, EachDialogOpensOnceFromItsCommandOnADocumentOfTwoPages)
             dialogs.m_bAccept = accept || row.m_Kind == GDialogKind::kColumnOptions;
             const CWinCommand* command = m_pApplication->GetMainFrame()->FindCommand(row.m_nItem);
             ASSERT_NE(command, nullptr);
+            other->m_Received.clear();
             command->m_Action(*m_pApplication->GetMainFrame());
             QApplication::processEvents();
             EXPECT_EQ(dialogs.CountRuns(row.m_Kind), 1);
+            if (item != nullptr && item->m_nMessage != 0)
+                EXPECT_EQ(std::count(other->m_Received.begin(), other->m_Received.end(),
+                                     item->m_nMessage),
+                          0)
+                    << "message " << item->m_nMessage << " ("
+                    << GetMessageDescription(item->m_nMessage)
+                    << ") reached a page that is not current: its route to the current page "
+                       "is missing";
             m_Fakes.m_Boxes.Forget();
         }
     }
