@@ -150,6 +150,10 @@ private:
     // a step failed) and the coefficients it ends with.
     double RunTrial(const std::vector<double>& x, const std::vector<double>& y,
                     std::vector<double>& trial, const std::vector<int>& ia);
+    // True when the coefficients already are a converged fit of the points: the final loop
+    // started from them would stop without a step that lowers the chi-square beyond rounding.
+    bool IsConvergedFit(const std::vector<double>& x, const std::vector<double>& y,
+                        const std::vector<double>& a, const std::vector<int>& ia);
     // The final Levenberg-Marquardt loop; false when a step failed or it did not converge.
     bool IterateMarquardt(const std::vector<double>& x, const std::vector<double>& y,
                           std::vector<double>& a, const std::vector<int>& ia, double& chisq,

@@ -193,14 +193,30 @@ bool GUIHelperDataCurveFit::FitMarquardt(const std::vector<double>& x, const std
     std::vector<double> a = model->GetCoefficients();
     const int ma = static_cast<int>(a.size());
     const std::vector<int> ia = FitFlagsFor(*model, a.size());
-    FindStartingGuesses(x, y, a);
+    // Coefficients that already are the fit of these points (a fit computed again after Undo
+    // or on opening the document) are kept to the last bit: a new guess search would start
+    // from other random candidates and end a few units in the last place away.
+    const bool alreadyFitted = IsConvergedFit(x, y, a, ia);
+    if (!alreadyFitted)
+        FindStartingGuesses(x, y, a);
     // A failed trial of the search leaves its code on the model; the final fit starts clean.
     model->SetFitErrorCode(GFunctionModel::kFitNoError);
 
     AllocateFitStorage(n, ma);
     double chisq = kNoChiSquare;
     bool failed = false;
-    const bool converged = IterateMarquardt(x, y, a, ia, chisq, failed);
+    bool converged = true;
+    if (alreadyFitted) {
+        // Only the chi-square and the curvature at the kept coefficients, for the error and
+        // the uncertainties below.
+        double lambda = -1.0;
+        GCurveFitStorage& s = *m_pFitStorage;
+        failed = MarquardtStep(x.data(), y.data(), s.Sig(), n, a.data(), ia.data(), ma, s.Covar(),
+                               s.Alpha(), &chisq, model, &lambda, s.ATry(), s.Beta(), s.Da(),
+                               s.OneDa()) == 0;
+    } else {
+        converged = IterateMarquardt(x, y, a, ia, chisq, failed);
+    }
     model->SetCoefficients(a);
     const double share = n > ma ? 1.0 / static_cast<double>(n - ma) : 1.0;
     m_dFitError = std::sqrt(chisq * share);
@@ -274,6 +290,57 @@ bool GUIHelperDataCurveFit::IterateMarquardt(const std::vector<double>& x,
             ResetLambdaIfStuck(resetMode, step, limit, lambda);
     }
     return false;
+}
+
+bool GUIHelperDataCurveFit::IsConvergedFit(const std::vector<double>& x,
+                                           const std::vector<double>& y,
+                                           const std::vector<double>& a, const std::vector<int>& ia)
+{
+    GFunctionModel* model = GetFunctionModel();
+    const int n = static_cast<int>(x.size());
+    const int ma = static_cast<int>(a.size());
+    if (model == nullptr || n <= 1 || ma == 0)
+        return false;
+    // The final loop's own stop rules, from the coefficients as they stand: they are a fit
+    // when the loop would stop there without one step that lowers the chi-square by more
+    // than rounding. New coefficients fail at the first real step, after a step or two.
+    AllocateFitStorage(n, ma);
+    GCurveFitStorage& s = *m_pFitStorage;
+    std::vector<double> trial = a;
+    double lambda = -1.0;
+    double chisq = kNoChiSquare;
+    int smallCuts = 0;
+    bool fitted = false;
+    const int limit = std::min(m_nFitStepLimit, kMaxFitSteps);
+    for (int step = 0; step < limit; ++step) {
+        const bool first = lambda < 0.0;
+        const double before = chisq;
+        if (MarquardtStep(x.data(), y.data(), s.Sig(), n, trial.data(), ia.data(), ma, s.Covar(),
+                          s.Alpha(), &chisq, model, &lambda, s.ATry(), s.Beta(), s.Da(),
+                          s.OneDa()) == 0)
+            break;
+        if (!std::isfinite(chisq))
+            break;
+        if (chisq <= kExactFit) {
+            fitted = true;
+            break;
+        }
+        if (!first && chisq < before) {
+            if (before - chisq >= kSmallCut * before)
+                break;
+            if (++smallCuts >= kSmallCutsToConverge) {
+                fitted = true;
+                break;
+            }
+        }
+        if (lambda > kLambdaLimit) {
+            fitted = true;
+            break;
+        }
+    }
+    FreeFitStorage();
+    model->SetFitErrorCode(GFunctionModel::kFitNoError);
+    return fitted;
 }
 
 void GUIHelperDataCurveFit::ResetLambdaIfStuck(int mode, int iteration, int, double& lambda)
