@@ -244,8 +244,15 @@ void GCellStore::SpellOutShapes()
 
 void GCellStore::SpellOutValues()
 {
-    if (!ValuesKept())
+    if (ValuesKept())
+        return;
+    if (m_Values.IsShared()) {
         m_Values.Adopt(std::vector<double>(m_nRows, 0.0));
+        return;
+    }
+    // The room a reservation made stays for the rows that come next: a new array here would
+    // make a large fill grow into fresh storage, page by page, beside the reserved one.
+    m_Values.Edit().assign(m_nRows, 0.0);
 }
 
 void GCellStore::AppendValues(std::size_t n, double value, bool numberRows)

@@ -26,6 +26,7 @@
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Core/GStdUndoObject.h"
 #include "GSource/Data/GCell.h"
+#include "GSource/Data/GDataBoundsCache.h"
 #include "GSource/Data/GManualColumnDialogData.h"
 #include "GSource/Data/GTracePair.h"
 
@@ -288,7 +289,8 @@ public:
     int CountTextRowsInXRange(int xID, int yID, double a, double b);
     // The values of the pair at the row nearest x; row -1 when that row is struck through.
     bool GetValueAtX(const GTracePair* pair, double x, double out[2], int* row);
-    // The bounds of the points of every column pair, widened by the error bars when asked.
+    // The bounds of the points of every column pair, widened by the error bars when asked. A
+    // pair's bounds are kept until its cells or settings change (GDataBoundsCache).
     bool GetDataBounds(std::vector<GTracePair> pairs, double xRange[2], double yRange[2],
                        bool withXErrors, bool withYErrors);
     std::vector<GTracePair> KeepValidTracePairs(std::vector<GTracePair> pairs);
@@ -318,4 +320,9 @@ private:
     // The column names of the shown (or only the normal) data sets, each name once with its
     // first column.
     std::vector<GColumnNameAndID> CollectColumnNames(bool withUnits, bool normalOnly);
+    // One pair's bounds, kept ones when its columns have not changed since they were read.
+    GPairBounds PairBounds(const GTracePair& pair, const GColumn* xColumn, const GColumn* yColumn,
+                           bool withXErrors, bool withYErrors);
+
+    GDataBoundsCache m_DataBounds;
 };

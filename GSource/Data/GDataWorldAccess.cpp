@@ -4,6 +4,8 @@
 // row gives a point when both of its cells are usable; rows are looked at only up to the
 // shorter column's length.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "GSource/Core/GNumericUtilities.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataBoundsCache.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GTableCellSelection.h"
 
@@ -214,43 +217,95 @@ bool GDataWorld::GetValueAtX(const GTracePair* pair, double x, double out[2], in
     return base->GetValue(nearest, &out[0]) && trace->GetValue(nearest, &out[1]);
 }
 
+namespace {
+
+// What a column of a pair reads into the pair's bounds; its error column is the one given.
+GDataBoundsCache::ColumnInputs BoundsInputsOf(const GColumn* column, bool withErrors,
+                                              const GColumn* errors)
+{
+    GDataBoundsCache::ColumnInputs inputs;
+    inputs.column = column;
+    inputs.cellsStamp = column->GetCellsStamp();
+    inputs.treatAsText = column->IsTreatAsText();
+    inputs.withErrors = withErrors;
+    if (!withErrors || !column->GetUseErrorCalculations())
+        return inputs;
+    inputs.useErrors = true;
+    inputs.errorFixed = column->GetErrorFixed();
+    inputs.errorConstant = column->GetErrorConstant();
+    inputs.errorValueBits = std::bit_cast<std::uint64_t>(column->GetErrorValue());
+    inputs.errorColumnID = column->GetErrorColumnID();
+    inputs.errorColumn = errors;
+    inputs.errorCellsStamp = errors != nullptr ? errors->GetCellsStamp() : 0;
+    return inputs;
+}
+
+// Whether bounds read from these inputs may be kept: a column whose error amounts come from an
+// error column that this world does not find looks for it elsewhere on every row.
+bool MayKeepBounds(const GDataBoundsCache::ColumnInputs& inputs)
+{
+    return !inputs.useErrors || inputs.errorConstant || inputs.errorColumn != nullptr;
+}
+
+// The bounds of the pair's points, every usable row read in order.
+GPairBounds ReadPairBounds(const GTracePair& pair, const GColumn* xColumn, const GColumn* yColumn,
+                           const GColumn* xErrors, const GColumn* yErrors, bool withXErrors,
+                           bool withYErrors)
+{
+    GPairBounds bounds;
+    // The points are visited where they stand, without a copy of them.
+    ForEachUsableRow(pair.m_nBaseColumnID, pair.m_nTraceObjectID,
+                     [&](int row, const AxisColumn& xAxis, const AxisColumn& yAxis) {
+                         const double ex =
+                             withXErrors ? xColumn->GetErrorAmount(row, xErrors) : 0.0;
+                         const double ey =
+                             withYErrors ? yColumn->GetErrorAmount(row, yErrors) : 0.0;
+                         const double x = xAxis.Coordinate(row);
+                         const double y = yAxis.Coordinate(row);
+                         const double ends[4] = {x - ex, x + ex, y - ey, y + ey};
+                         bounds.Note(ends);
+                         return true;
+                     });
+    return bounds;
+}
+
+}  // namespace
+
+GPairBounds GDataWorld::PairBounds(const GTracePair& pair, const GColumn* xColumn,
+                                   const GColumn* yColumn, bool withXErrors, bool withYErrors)
+{
+    const GColumn* xErrors = GetColumn(xColumn->GetErrorColumnID());
+    const GColumn* yErrors = GetColumn(yColumn->GetErrorColumnID());
+    const GDataBoundsCache::Inputs inputs{BoundsInputsOf(xColumn, withXErrors, xErrors),
+                                          BoundsInputsOf(yColumn, withYErrors, yErrors)};
+    const int xID = pair.m_nBaseColumnID;
+    const int yID = pair.m_nTraceObjectID;
+    if (const GPairBounds* kept = m_DataBounds.Find(xID, yID, inputs))
+        return *kept;
+    const GPairBounds bounds =
+        ReadPairBounds(pair, xColumn, yColumn, xErrors, yErrors, withXErrors, withYErrors);
+    if (MayKeepBounds(inputs.x) && MayKeepBounds(inputs.y))
+        m_DataBounds.Keep(xID, yID, inputs, bounds);
+    return bounds;
+}
+
 bool GDataWorld::GetDataBounds(std::vector<GTracePair> pairs, double xRange[2], double yRange[2],
                                bool withXErrors, bool withYErrors)
 {
-    xRange[0] = yRange[0] = kEmptyBoundsLow;
-    xRange[1] = yRange[1] = kEmptyBoundsHigh;
+    // x low, x high, y low, y high.
+    double range[4] = {kEmptyBoundsLow, kEmptyBoundsHigh, kEmptyBoundsLow, kEmptyBoundsHigh};
     bool found = false;
     for (const GTracePair& pair : pairs) {
         const GColumn* xColumn = ColumnOf(pair.m_nBaseColumnID);
         const GColumn* yColumn = ColumnOf(pair.m_nTraceObjectID);
         if (xColumn == nullptr || yColumn == nullptr)
             continue;
-        const GColumn* xErrors = GetColumn(xColumn->GetErrorColumnID());
-        const GColumn* yErrors = GetColumn(yColumn->GetErrorColumnID());
-        // The points are visited where they stand, without a copy of them.
-        ForEachUsableRow(pair.m_nBaseColumnID, pair.m_nTraceObjectID,
-                         [&](int row, const AxisColumn& xAxis, const AxisColumn& yAxis) {
-                             const double ex =
-                                 withXErrors ? xColumn->GetErrorAmount(row, xErrors) : 0.0;
-                             const double ey =
-                                 withYErrors ? yColumn->GetErrorAmount(row, yErrors) : 0.0;
-                             const double x = xAxis.Coordinate(row);
-                             const double y = yAxis.Coordinate(row);
-                             if (!found) {
-                                 xRange[0] = x - ex;
-                                 xRange[1] = x + ex;
-                                 yRange[0] = y - ey;
-                                 yRange[1] = y + ey;
-                                 found = true;
-                                 return true;
-                             }
-                             xRange[0] = std::min(xRange[0], x - ex);
-                             xRange[1] = std::max(xRange[1], x + ex);
-                             yRange[0] = std::min(yRange[0], y - ey);
-                             yRange[1] = std::max(yRange[1], y + ey);
-                             return true;
-                         });
+        PairBounds(pair, xColumn, yColumn, withXErrors, withYErrors).JoinInto(range, &found);
     }
+    xRange[0] = range[GPairBounds::kXLow];
+    xRange[1] = range[GPairBounds::kXHigh];
+    yRange[0] = range[GPairBounds::kYLow];
+    yRange[1] = range[GPairBounds::kYHigh];
     return found;
 }
 

@@ -5,6 +5,7 @@
 // ":", so the first ":" separates the two parts and any further one belongs to the object.
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -351,6 +352,10 @@ int GDataWorld::CountNormalDataSets() { return static_cast<int>(GetNormalDataSet
 std::vector<GColumnNameAndID> GDataWorld::CollectColumnNames(bool withUnits, bool normalOnly)
 {
     std::vector<GColumnNameAndID> pairs;
+    // The names listed so far, looked up at once: a look along the list for every column makes
+    // the table of a document of many columns cost their square, and every calculated column's
+    // check asks for it.
+    std::unordered_set<std::string> listed;
     for (GDataSet* set : DataSets(false)) {
         if (normalOnly ? !set->IsNormalDataSet() : !set->GetShowInDataBrowser())
             continue;
@@ -360,10 +365,7 @@ std::vector<GColumnNameAndID> GDataWorld::CollectColumnNames(bool withUnits, boo
                 continue;
             std::string name = withUnits ? column->GetNameWithUnits() : column->GetName();
             // A name already listed keeps its first column and its place.
-            const bool listed =
-                std::any_of(pairs.begin(), pairs.end(),
-                            [&name](const GColumnNameAndID& pair) { return pair.m_Name == name; });
-            if (!listed)
+            if (listed.insert(name).second)
                 pairs.push_back(GColumnNameAndID{std::move(name), column->GetID()});
         }
     }

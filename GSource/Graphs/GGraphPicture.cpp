@@ -8,7 +8,10 @@ using Platform::CanvasRect;
 
 void GGraphPicture::Forget()
 {
-    m_pPixels.reset();
+    // The surface stays for the next copy: a new one of the graph's size is fresh memory, mapped
+    // page by page on every redraw.
+    if (m_pPixels != nullptr)
+        m_pSpare = std::move(m_pPixels);
     m_Key.clear();
 }
 
@@ -48,7 +51,9 @@ bool GGraphPicture::Keep(Platform::Canvas& from, const CanvasRect& rect, std::st
                             rect.bottom + origin.y};
     if (!GRectOperations::IsInside(device, CanvasRect{0, 0, size.cx, size.cy}))
         return false;
-    std::unique_ptr<Platform::Canvas> pixels = from.CreateCompatibleCanvas(width, height, false);
+    std::unique_ptr<Platform::Canvas> pixels = std::move(m_pSpare);
+    if (pixels == nullptr || pixels->GetSize().cx != width || pixels->GetSize().cy != height)
+        pixels = from.CreateCompatibleCanvas(width, height, false);
     if (pixels == nullptr)
         return false;
     pixels->BitBlt(0, 0, width, height, from, device.left, device.top);

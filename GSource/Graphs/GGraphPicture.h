@@ -30,6 +30,8 @@ public:
 
 private:
     std::unique_ptr<Platform::Canvas> m_pPixels;
+    // The surface of a picture forgotten, for the next one of the same size.
+    std::unique_ptr<Platform::Canvas> m_pSpare;
     Platform::CanvasRect m_Rect{};
     std::string m_Key;
 };

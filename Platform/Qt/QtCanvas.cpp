@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -577,9 +578,33 @@ QtCanvas::WatchCoveredPixels(const std::vector<CanvasPoint>& points) const
     // one's within half its width: the watch keeps a table of those, not of the whole clip (a
     // graph on a large window would otherwise cost a table of millions of pixels).
     const QRect area = LineReachInClip(points, std::max(2, PenWidth()));
-    if (static_cast<std::int64_t>(area.width()) * area.height() > QtCoveredPixels::kMostPixels)
+    const std::int64_t areaPixels = static_cast<std::int64_t>(area.width()) * area.height();
+    if (areaPixels > QtCoveredPixels::kMostPixels)
+        return nullptr;
+    // The watch costs a table of the area's pixels and a look at each of them: it pays where the
+    // line sets many times the pixels the area holds (a line over unordered points crosses it
+    // again and again), not where it runs across once, as an ordered trace of any length does.
+    constexpr std::int64_t kWatchedDrawnPerAreaPixel = 4;
+    if (!SetsMorePixelsThan(points, kWatchedDrawnPerAreaPixel * areaPixels))
         return nullptr;
     return std::make_unique<QtCoveredPixels>(*m_pImage, area, ToRgb(m_State.pen.color));
+}
+
+bool QtCanvas::SetsMorePixelsThan(const std::vector<CanvasPoint>& points, std::int64_t pixels) const
+{
+    // A segment sets about its longer side's pixels plus one in each of the pen's rows; the
+    // count stops as soon as it passes.
+    const std::int64_t width = std::max(1, PenWidth());
+    std::int64_t set = 0;
+    QPoint from = ToDevice(points.front().x, points.front().y);
+    for (std::size_t i = 1; i < points.size() && set <= pixels; ++i) {
+        const QPoint to = ToDevice(points[i].x, points[i].y);
+        const std::int64_t dx = std::abs(static_cast<std::int64_t>(to.x()) - from.x());
+        const std::int64_t dy = std::abs(static_cast<std::int64_t>(to.y()) - from.y());
+        set += (std::max(dx, dy) + 1) * width;
+        from = to;
+    }
+    return set > pixels;
 }
 
 QRect QtCanvas::LineReachInClip(const std::vector<CanvasPoint>& points, int margin) const
@@ -946,12 +971,16 @@ void QtCanvas::BitBlt(std::int32_t x, std::int32_t y, std::int32_t width, std::i
                            .intersected(QRect(0, 0, sourceSize.cx, sourceSize.cy));
     if (area.isEmpty() || &source == this)
         return;
-    const QImage pixels = SourcePixels(source, area);
     const QPoint target = ToDevice(static_cast<std::int64_t>(x) + (area.left() - sourceX),
                                    static_cast<std::int64_t>(y) + (area.top() - sourceY));
+    // Another canvas of ours is drawn from where its pixels are: a copy of them would be fresh
+    // memory, mapped page by page, on every redraw that keeps a graph's picture.
+    const auto* qtSource = dynamic_cast<const QtCanvas*>(&source);
+    const QImage pixels = qtSource != nullptr ? qtSource->Image() : SourcePixels(source, area);
+    const QRect from = qtSource != nullptr ? area : pixels.rect();
     Paint([&](QPainter& painter) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(target, pixels);
+        painter.drawImage(target, pixels, from);
     });
 }
 

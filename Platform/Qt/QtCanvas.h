@@ -191,6 +191,8 @@ private:
     // segments over covered pixels may be passed over; null where every one is drawn.
     std::unique_ptr<QtCoveredPixels>
     WatchCoveredPixels(const std::vector<CanvasPoint>& points) const;
+    // Whether drawing the line through the points sets more than `pixels` pixels, about.
+    bool SetsMorePixelsThan(const std::vector<CanvasPoint>& points, std::int64_t pixels) const;
     // The part of the clip's box that a line through the points can set or a watch look at: the
     // points' box in device pixels, grown by `margin`; empty where none of it is in the clip.
     QRect LineReachInClip(const std::vector<CanvasPoint>& points, int margin) const;

@@ -135,6 +135,7 @@ enum class Layout {
     kSortedByY,     // nearly level segments rising row by row, as after a sort by y
     kBand,          // a noisy wave: covered inside, never above or below it
     kPartlyFarOut,  // some points far off the surface
+    kOrderedTrace,  // a noisy wave in x order, as a graph's trace: it runs across once
 };
 
 std::vector<CanvasPoint> MakePoints(Layout layout, std::mt19937& random)
@@ -152,6 +153,9 @@ std::vector<CanvasPoint> MakePoints(Layout layout, std::mt19937& random)
         case Layout::kUniform:
         case Layout::kSortedByY: points.push_back({px, y(random)}); break;
         case Layout::kBand: points.push_back({px, kHeight / 2 + px % 20 + noise(random)}); break;
+        case Layout::kOrderedTrace:
+            points.push_back({i * kWidth / kPoints, kHeight / 2 + (i / 40) % 20 + noise(random)});
+            break;
         case Layout::kPartlyFarOut:
             points.push_back(oneIn(random) == 0 ? CanvasPoint{far(random), far(random)}
                                                 : CanvasPoint{px, y(random)});
@@ -205,7 +209,7 @@ TEST(QtCanvasLongLineTest, ALongLineSetsThePixelsOfItsSegmentsDrawnOneByOne)
     const Pen pens[] = {{1, PS_SOLID}, {2, PS_SOLID}, {3, PS_SOLID},  {4, PS_SOLID}, {5, PS_SOLID},
                         {6, PS_SOLID}, {7, PS_SOLID}, {10, PS_SOLID}, {3, PS_DASH},  {4, PS_DOT}};
     const Layout layouts[] = {Layout::kUniform, Layout::kSortedByY, Layout::kBand,
-                              Layout::kPartlyFarOut};
+                              Layout::kPartlyFarOut, Layout::kOrderedTrace};
     const Clip clips[] = {Clip::kNone, Clip::kRectangle, Clip::kRegion};
     int seed = 0;
     for (const Pen& pen : pens) {

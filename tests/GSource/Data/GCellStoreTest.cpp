@@ -468,6 +468,49 @@ TEST(GCellStoreTest, AnEmptyStoreTakesTheArrayOfValuesItself)
     EXPECT_TRUE(more.empty());
 }
 
+// A fill that reserved its room writes into that room, whatever the store held before: a
+// new column (one empty cell, no values kept), texts, numbers; the cells are those a plain cell
+// vector would hold.
+TEST(GCellStoreTest, AFillIntoReservedRoomWritesIntoThatRoom)
+{
+    struct Start {
+        const char* name;
+        std::function<void(GCellStore&)> make;
+    };
+    GCell text;
+    text.SetText("a");
+    GCell number;
+    number.SetValue(4.0);
+    const Start starts[] = {
+        {"a new column's empty cell", [](GCellStore& s) { s.GrowWithEmptyTexts(1); }},
+        {"texts",
+         [&](GCellStore& s) {
+             s.Assign({text, text, text});
+         }},
+        {"numbers",
+         [&](GCellStore& s) {
+             s.Assign({number, number});
+         }},
+        {"no cell", [](GCellStore&) {}},
+    };
+    std::vector<double> values(5000);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = 0.5 * static_cast<double>(i) - 7.0;
+    for (const Start& start : starts) {
+        GCellStore store;
+        start.make(store);
+        store.Reserve(values.size());
+        // The reserved room: the kept values' array, or the empty array holding the room.
+        const double* room = store.Values().data();
+        store.SetNumbersKeepingStrike(0, values);
+        EXPECT_EQ(store.Values().data(), room) << start.name;
+        std::vector<GCell> model(values.size());
+        for (std::size_t row = 0; row < values.size(); ++row)
+            model[row].SetValue(values[row]);
+        ExpectSame(store, model, 0);
+    }
+}
+
 TEST(GCellStoreTest, BulkFilledValuesAreValidNumberCellsInOneArray)
 {
     GCellStore store;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,46 @@ TEST_F(GDataWorldLookupTest, ColumnNamePairsLineUpWithTheNameList)
     }
     // The shared name "Time" pairs with the first set's column.
     EXPECT_EQ(World()->GetColumnNamesAndIDs(false).front().m_nID, IDOf(m_pTime1));
+}
+
+// Many columns over several sets, their names drawn from a few so that most repeat: the table
+// lists each name once, with the first column of that name in set and column order, as a look
+// along the list for each column finds it.
+TEST_F(GDataWorldLookupTest, AColumnNameTableOfManyRepeatedNamesKeepsEachNamesFirstColumn)
+{
+    std::mt19937 random(124);
+    std::uniform_int_distribution<int> nameOf(0, 39);
+    for (int set = 0; set < 6; ++set) {
+        GDataSet* extra = m_Build.Set("Many " + std::to_string(set));
+        for (int column = 0; column < 50; ++column)
+            m_Build.Column(extra, "N" + std::to_string(nameOf(random)), {1.0},
+                           column % 3 == 0 ? "s" : "");
+    }
+    for (const bool withUnits : {false, true}) {
+        std::vector<GColumnNameAndID> expected;
+        for (const std::string& setName : World()->GetDataSetNames()) {
+            GDataSet* set = World()->FindDataSetByName(setName);
+            if (set == nullptr || !set->GetShowInDataBrowser())
+                continue;
+            for (GStdObject* child : set->GetChildren()) {
+                const auto* column = dynamic_cast<GColumn*>(child);
+                if (column == nullptr)
+                    continue;
+                const std::string name = withUnits ? column->GetNameWithUnits() : column->GetName();
+                const bool listed =
+                    std::any_of(expected.begin(), expected.end(),
+                                [&](const auto& pair) { return pair.m_Name == name; });
+                if (!listed)
+                    expected.push_back({name, column->GetID()});
+            }
+        }
+        const std::vector<GColumnNameAndID> pairs = World()->GetColumnNamesAndIDs(withUnits);
+        ASSERT_EQ(pairs.size(), expected.size()) << withUnits;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            EXPECT_EQ(pairs[i].m_Name, expected[i].m_Name) << i;
+            EXPECT_EQ(pairs[i].m_nID, expected[i].m_nID) << pairs[i].m_Name;
+        }
+    }
 }
 
 TEST_F(GDataWorldLookupTest, KeepsTraceablePairsAndExistingIdentifiers)
