@@ -16,6 +16,7 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GKeyEvent.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/PageObjects/GTableOSData.h"
 #include "Platform/Qt/QtPrinter.h"
