@@ -5,15 +5,11 @@
 #include "tests/support/ScriptedCalculator.h"
 #include "tests/support/TICalculatorBytes.h"
 
+using namespace TILinkCommandBytes;
+
 namespace {
 constexpr uint8_t kComputer = 0x89;
 constexpr uint8_t kUnit = 0x19;
-constexpr uint8_t kVAR = 0x06;
-constexpr uint8_t kCTS = 0x09;
-constexpr uint8_t kXDP = 0x15;
-constexpr uint8_t kACK = 0x56;
-constexpr uint8_t kEOT = 0x92;
-constexpr uint8_t kREQ = 0xA2;
 
 std::string CountBytes(size_t count)
 {

@@ -9,6 +9,20 @@
 #include <utility>
 #include <vector>
 
+// The link's command bytes, written out independently of the core's own table, as the builders
+// below are.
+namespace TILinkCommandBytes {
+inline constexpr uint8_t kVAR = 0x06;
+inline constexpr uint8_t kCTS = 0x09;
+inline constexpr uint8_t kXDP = 0x15;
+inline constexpr uint8_t kACK = 0x56;
+inline constexpr uint8_t kRDY = 0x68;
+inline constexpr uint8_t kSCR = 0x6D;
+inline constexpr uint8_t kCNT = 0x78;
+inline constexpr uint8_t kEOT = 0x92;
+inline constexpr uint8_t kREQ = 0xA2;
+}  // namespace TILinkCommandBytes
+
 // The calculators' type bytes and the machine IDs they send with.
 inline constexpr uint8_t kTI83Plus = 0x73;
 inline constexpr uint8_t kTI83PlusID = 0x23;

@@ -3,16 +3,7 @@
 #include "tests/support/ScriptedCalculator.h"
 #include "tests/support/TICalculatorBytes.h"
 
-namespace {
-constexpr uint8_t kVAR = 0x06;
-constexpr uint8_t kCTS = 0x09;
-constexpr uint8_t kXDP = 0x15;
-constexpr uint8_t kACK = 0x56;
-constexpr uint8_t kRDY = 0x68;
-constexpr uint8_t kCNT = 0x78;
-constexpr uint8_t kEOT = 0x92;
-constexpr uint8_t kREQ = 0xA2;
-}  // namespace
+using namespace TILinkCommandBytes;
 
 void ScriptReadyCheck(ScriptedCalculator& calculator, uint8_t machineID, uint8_t model)
 {

@@ -6,11 +6,9 @@
 #include "tests/support/TICalculatorBytes.h"
 #include "tests/support/TICalculatorScripts.h"
 
+using namespace TILinkCommandBytes;
+
 namespace {
-constexpr uint8_t kACK = 0x56;
-constexpr uint8_t kRDY = 0x68;
-constexpr uint8_t kSCR = 0x6D;
-constexpr uint8_t kXDP = 0x15;
 constexpr uint16_t kScreenRequestLength = 0x0B;
 
 void ScriptScreenCheck(ScriptedCalculator& calculator, uint8_t machineID, uint8_t model)
