@@ -102,22 +102,7 @@ protected:
         return shown;
     }
 
-    void SaveAndReopen()
-    {
-        GDocument* document = Brain()->GetDocument();
-        document->GetFileRef().AssignPath(m_Path.string());
-        EXPECT_TRUE(document->Save());
-        GFileRef ref;
-        ref.AssignPath(m_Path.string());
-        EXPECT_TRUE(document->Open(&ref, false));
-        DeliverPostedMessages();
-    }
-
-    static void DeliverPostedMessages()
-    {
-        while (HasAsyncMessages())
-            DeliverNextAsyncMessage();
-    }
+    void SaveAndReopen() { SaveAndReopenAt(m_Path); }
 
     CWinDialogRunner m_Runner;
     GDialogRunner* m_pPrevious = nullptr;

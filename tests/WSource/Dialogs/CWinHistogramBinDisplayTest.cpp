@@ -112,22 +112,7 @@ protected:
         EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), shown.size());
     }
 
-    void SaveAndReopen()
-    {
-        GDocument* document = Brain()->GetDocument();
-        document->GetFileRef().AssignPath(m_Path.string());
-        EXPECT_TRUE(document->Save());
-        GFileRef ref;
-        ref.AssignPath(m_Path.string());
-        EXPECT_TRUE(document->Open(&ref, false));
-        DeliverPostedMessages();
-    }
-
-    static void DeliverPostedMessages()
-    {
-        while (HasAsyncMessages())
-            DeliverNextAsyncMessage();
-    }
+    void SaveAndReopen() { SaveAndReopenAt(m_Path); }
 
     CWinDialogRunner m_Runner;
     GDialogRunner* m_pPrevious = nullptr;

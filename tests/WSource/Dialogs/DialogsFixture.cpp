@@ -1,4 +1,7 @@
 #include "tests/WSource/Dialogs/DialogsFixture.h"
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GFileRef.h"
+#include "GSource/Document/GDocument.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -77,4 +80,21 @@ int DialogsFixture::ColoursIn(const QImage& picture, const QRect& area)
         for (int x = inside.left(); x <= inside.right(); ++x)
             colours.insert(picture.pixel(x, y));
     return static_cast<int>(colours.size());
+}
+
+void DialogsFixture::SaveAndReopenAt(const std::filesystem::path& path)
+{
+    GDocument* document = Brain()->GetDocument();
+    document->GetFileRef().AssignPath(path.string());
+    EXPECT_TRUE(document->Save());
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    EXPECT_TRUE(document->Open(&ref, false));
+    DeliverPostedMessages();
+}
+
+void DialogsFixture::DeliverPostedMessages()
+{
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -73,4 +74,10 @@ protected:
     static std::vector<std::string> ControlsNotShown(QWidget* window, const QImage& picture);
 
     std::vector<std::string> Shown() const { return m_Fakes.m_Boxes.ShownTexts(); }
+
+    // Saves the document to the file and opens it again, as File > Save and File > Open do,
+    // then delivers what the open posted.
+    void SaveAndReopenAt(const std::filesystem::path& path);
+    // Delivers every posted message, as the program's idle time does.
+    static void DeliverPostedMessages();
 };
