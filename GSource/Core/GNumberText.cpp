@@ -495,6 +495,18 @@ std::string DoubleToDocumentText(double value)
     return std::string(buffer.data(), result.ptr);
 }
 
+std::string ExactNumberText(double value)
+{
+    if (!std::isfinite(value))
+        return std::string();
+    std::string text = DoubleToDocumentText(value);
+    // Room for the two characters the wider exponent adds.
+    text.append(2, '\0');
+    text.resize(static_cast<std::size_t>(WidenExponent(text.data(), text.data() + text.size() - 2) -
+                                         text.data()));
+    return text;
+}
+
 std::string FormatSignificantFigures(double value, int digits)
 {
     return WithDisplayPoint(SignificantFiguresWithPoint(value, digits));

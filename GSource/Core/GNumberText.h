@@ -48,6 +48,11 @@ std::string NumberToDocumentText(double value, int digits, int format);
 // documents are written with it, so a value survives any number of saves unchanged.
 std::string DoubleToDocumentText(double value);
 
+// DoubleToDocumentText's text of a finite value with the exponent written as the program writes
+// it (1.2345678901234567E+030); empty for a value that is not finite. Copies that must read
+// back as the very number use it.
+std::string ExactNumberText(double value);
+
 // The value with `digits` significant figures, trailing zeros kept (2.5 with four reads 2.500).
 std::string FormatSignificantFigures(double value, int digits);
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "GSource/Core/GExactNumberText.h"
+#include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GWholeNumberText.h"

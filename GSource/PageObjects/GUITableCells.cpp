@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "GSource/Core/GClipboardText.h"
-#include "GSource/Core/GExactNumberText.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GWholeNumberText.h"
