@@ -28,6 +28,8 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GExportedText.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GDocumentFragmentCheck.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GPasteColumnWalk.h"
@@ -83,6 +85,17 @@ std::size_t WidestLineFields(const std::string& text)
     return widest;
 }
 
+// Whether the data browser's fragment fails the look that Edit > Paste in the data browser gives
+// it: its numbers are then not taken, and the text pastes as it reads.
+bool FragmentIsDamaged(const std::string& fragment)
+{
+    const GDocument* document = GetApplicationBrainPtr()->GetDocument();
+    return document == nullptr ||
+           GDocumentFragmentCheck::Of(fragment, GDocumentFragmentCheck::Kind::kDataWorld,
+                                      document->GetFileIDString())
+               .damaged;
+}
+
 }  // namespace
 
 int32_t GUITable::PasteFromClipboard()
@@ -97,7 +110,8 @@ int32_t GUITable::PasteFromClipboard()
     // numbers exactly, the text in twelve figures.
     std::vector<GCopiedDataSet> copied;
     std::string fragment;
-    if (GDataWorld::OSClipboardHasData() && GDataWorld::OSGetFromClipboard(&fragment))
+    if (GDataWorld::OSClipboardHasData() && GDataWorld::OSGetFromClipboard(&fragment) &&
+        !FragmentIsDamaged(fragment))
         copied = GCopiedValues::Read(fragment);
     return PasteGivenText(text, copied) ? 1 : 0;
 }

@@ -771,34 +771,41 @@ TEST_F(GUITableCommandsTest, PastingTheTablesCopyKeepsItsNumbersExactly)
 }
 
 // The fragment's numbers are taken only where the text shows them: a fragment whose numbers
-// the text does not show, or a damaged one, leaves the text's numbers as the text has them.
+// the text does not show, or a damaged one, leaves the text's numbers as the text has them. The
+// fragment is the data browser's own copy, changed as each case says.
 TEST_F(GUITableCommandsTest, APastedCopysFragmentIsTakenOnlyWhereTheTextShowsItsNumbers)
 {
     const std::string text = "Quorvane Format 2\nlab.qz3 2026\nBig\nN\nN\n\n\n"
                              "1.23456789012E+015\n0.5\n";
-    const std::string column = "    <DataColumn>\n      <DataObjectName>N</DataObjectName>\n"
-                               "      <ColumnCells>\n";
-    const std::string end = "</ColumnCells>\n    </DataColumn>\n  </DataSet>\n"
-                            "<Stop>End of DataSets and Columns</Stop>\n";
-    const std::string start = "<FileIDString>x</FileIDString>\n  <DataSet>\n"
-                              "    <DataSetName>Big</DataSetName>\n";
+    GDataSet* big = m_Build.Set("Big");
+    m_Build.Column(big, "N", {1234567890123457.0, 0.5});
+    std::vector<GObjectRef> chosen{big->GetTypeAndID()};
+    ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserCopy, &chosen), 0);
+    const std::string copied = m_Clipboard.Contents().at("Quorvane Tavik DataWorld (1.0)");
+    const auto changed = [&copied](const std::string& from, const std::string& to) {
+        std::string fragment = copied;
+        const std::size_t at = fragment.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? fragment : fragment.replace(at, from.size(), to);
+    };
     const struct {
         const char* what;
         std::string fragment;
         std::vector<double> values;
     } cases[] = {
-        {"numbers the text shows",
-         start + column + "1234567890123457\n0.5\n" + end,
-         {1234567890123457.0, 0.5}},
+        {"numbers the text shows", copied, {1234567890123457.0, 0.5}},
         {"a number the text does not show",
-         start + column + "1234567890000000\n0.75\n" + end,
+         changed("1234567890123457", "1234567890000000"),
          {1.23456789012e15, 0.5}},
         {"another data set's numbers",
-         "<FileIDString>x</FileIDString>\n  <DataSet>\n    <DataSetName>Other</DataSetName>\n" +
-             column + "1234567890123457\n0.5\n" + end,
+         changed("<DataSetName>Big<", "<DataSetName>Other<"),
          {1.23456789012e15, 0.5}},
-        {"a damaged fragment",
-         start + column + "1234567890123457\n0.5\n</DataSet>\n" + end,
+        {"a damaged fragment", changed("<Stop>", "</DataSet>\n<Stop>"), {1.23456789012e15, 0.5}},
+        {"a cell line Open refuses",
+         changed("1234567890123457", "1234567890123457x"),
+         {1.23456789012e15, 0.5}},
+        {"a cell count Open refuses",
+         changed("<ColumnCellCount>2<", "<ColumnCellCount>3<"),
          {1.23456789012e15, 0.5}},
     };
     for (const auto& c : cases) {
