@@ -11,6 +11,7 @@
 // and the factory), GDataWorldCreate.cpp (new data sets and columns), GDataWorldDelete.cpp
 // (deleting, sorting, clearing), GDataWorldExport.cpp (the text export), GDataWorldEdit.cpp
 // (editing and renaming), GDataWorldLookup.cpp (look-ups and name lists),
+// GDataWorldColumnNameIndex.cpp (the kept index of the column names),
 // GDataWorldAccess.cpp (points, row ranges, bounds), GDataWorldFragments.cpp (the clipboard
 // fragments: copy, duplicate and paste) and GDataWorld_OS.cpp (the fragments' clipboard format).
 #pragma once
@@ -18,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +33,7 @@
 #include "GSource/Data/GTracePair.h"
 
 class GColumn;
+class GColumnNameIndex;
 class GData;
 class GDataSet;
 class GFunctionModel;
@@ -257,6 +260,11 @@ public:
     // The columns of the shown data sets with the name that GetColumnNames lists for each,
     // over one walk: the first column of each name, in the order of GetColumnNames.
     std::vector<GColumnNameAndID> GetColumnNamesAndIDs(bool withUnits);
+    // GetColumnNamesAndIDs(false) as a table, indexed for the expression checks. It is kept and
+    // made again only when the columns listed, their order, names or identifiers have changed
+    // since (every calculated column's check asks for it while a document opens or a paste is
+    // read); each call still looks at every listed column's name and identifier once.
+    std::shared_ptr<const GColumnNameIndex> GetColumnNameIndex();
 
     // ---- Tests ----
     bool IsDataObjectNameAmbiguous(const std::string& name);
@@ -320,9 +328,17 @@ private:
     // The column names of the shown (or only the normal) data sets, each name once with its
     // first column.
     std::vector<GColumnNameAndID> CollectColumnNames(bool withUnits, bool normalOnly);
+    // The columns whose names those lists take, in order, each of them: of the shown data sets,
+    // or only of the normal ones.
+    std::vector<GColumn*> ListedColumns(bool normalOnly);
+    // Whether the kept index was made from exactly these columns' identifiers and names.
+    bool ColumnNameIndexDescribes(const std::vector<GColumn*>& columns) const;
     // One pair's bounds, kept ones when its columns have not changed since they were read.
     GPairBounds PairBounds(const GTracePair& pair, const GColumn* xColumn, const GColumn* yColumn,
                            bool withXErrors, bool withYErrors);
 
     GDataBoundsCache m_DataBounds;
+    // The kept column-name index and the identifier and name of each column it was made from.
+    std::shared_ptr<const GColumnNameIndex> m_pColumnNameIndex;
+    std::vector<GColumnNameAndID> m_IndexedColumns;
 };

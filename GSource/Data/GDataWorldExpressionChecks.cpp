@@ -3,55 +3,65 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Math/GColumnNameIndex.h"
 
-GColumnNameTable GetDataWorldColumnNameTable()
+#include <memory>
+
+namespace {
+
+const std::shared_ptr<const GColumnNameIndex>& NoColumns()
 {
-    GColumnNameTable table;
+    static const std::shared_ptr<const GColumnNameIndex> none =
+        std::make_shared<const GColumnNameIndex>(GColumnNameTable{});
+    return none;
+}
+
+}  // namespace
+
+std::shared_ptr<const GColumnNameIndex> GetDataWorldColumnNameIndex()
+{
     GApplicationBrain* brain = GetApplicationBrain();
     if (!AssertCheck(brain != nullptr, "GSource/GDataWorldExpressionChecks", __LINE__))
-        return table;
+        return NoColumns();
     GDataWorld* world = brain->GetDataWorld();
     if (!AssertCheck(world != nullptr, "GSource/GDataWorldExpressionChecks", __LINE__))
-        return table;
-    // One walk gives each name with its own column, so the two lists always line up.
-    for (const GColumnNameAndID& column : world->GetColumnNamesAndIDs(false)) {
-        table.names.push_back(column.m_Name);
-        table.ids.push_back(column.m_nID);
-    }
-    return table;
+        return NoColumns();
+    return world->GetColumnNameIndex();
 }
+
+GColumnNameTable GetDataWorldColumnNameTable() { return GetDataWorldColumnNameIndex()->Table(); }
 
 std::string ReplaceColumnNamesWithIDs(const std::string& expression)
 {
-    return ReplaceColumnNamesWithIDs(expression, GetDataWorldColumnNameTable());
+    return ReplaceColumnNamesWithIDs(expression, *GetDataWorldColumnNameIndex());
 }
 
 std::string ReplaceIDsWithColumnNames(const std::string& expression)
 {
-    return ReplaceIDsWithColumnNames(expression, GetDataWorldColumnNameTable());
+    return ReplaceIDsWithColumnNames(expression, *GetDataWorldColumnNameIndex());
 }
 
 void NormalizeColumnExpression(std::string& expression)
 {
-    NormalizeColumnExpression(expression, GetDataWorldColumnNameTable());
+    NormalizeColumnExpression(expression, *GetDataWorldColumnNameIndex());
 }
 
 std::string CheckColumnNames(const std::string& text)
 {
-    return CheckColumnNames(text, GetDataWorldColumnNameTable());
+    return CheckColumnNames(text, *GetDataWorldColumnNameIndex());
 }
 
 std::string CheckFunctionCalls(const std::string& text)
 {
-    return CheckFunctionCalls(text, GetDataWorldColumnNameTable());
+    return CheckFunctionCalls(text, *GetDataWorldColumnNameIndex());
 }
 
 std::string CheckColumnExpressionWords(const std::string& text)
 {
-    return CheckColumnExpressionWords(text, GetDataWorldColumnNameTable());
+    return CheckColumnExpressionWords(text, *GetDataWorldColumnNameIndex());
 }
 
 std::string ValidateColumnExpression(const std::string& text)
 {
-    return ValidateColumnExpression(text, GetDataWorldColumnNameTable());
+    return ValidateColumnExpression(text, *GetDataWorldColumnNameIndex());
 }

@@ -3,6 +3,7 @@
 // table form in GExpressionChecks.h.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "GSource/Math/GExpressionChecks.h"
@@ -11,6 +12,8 @@
 // first entry is the default x column. Empty (with an assertion) when there is no brain or
 // data world.
 GColumnNameTable GetDataWorldColumnNameTable();
+// The same table indexed, kept by the data world while its columns stay as they are.
+std::shared_ptr<const GColumnNameIndex> GetDataWorldColumnNameIndex();
 
 std::string ReplaceColumnNamesWithIDs(const std::string& expression);
 std::string ReplaceIDsWithColumnNames(const std::string& expression);

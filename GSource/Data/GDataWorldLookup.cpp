@@ -349,6 +349,20 @@ int GDataWorld::CountNormalDataSets() { return static_cast<int>(GetNormalDataSet
 
 // ---- Name lists ----
 
+std::vector<GColumn*> GDataWorld::ListedColumns(bool normalOnly)
+{
+    std::vector<GColumn*> columns;
+    for (GDataSet* set : DataSets(false)) {
+        if (normalOnly ? !set->IsNormalDataSet() : !set->GetShowInDataBrowser())
+            continue;
+        for (GStdObject* child : set->GetChildren()) {
+            if (auto* column = dynamic_cast<GColumn*>(child))
+                columns.push_back(column);
+        }
+    }
+    return columns;
+}
+
 std::vector<GColumnNameAndID> GDataWorld::CollectColumnNames(bool withUnits, bool normalOnly)
 {
     std::vector<GColumnNameAndID> pairs;
@@ -356,18 +370,11 @@ std::vector<GColumnNameAndID> GDataWorld::CollectColumnNames(bool withUnits, boo
     // the table of a document of many columns cost their square, and every calculated column's
     // check asks for it.
     std::unordered_set<std::string> listed;
-    for (GDataSet* set : DataSets(false)) {
-        if (normalOnly ? !set->IsNormalDataSet() : !set->GetShowInDataBrowser())
-            continue;
-        for (GStdObject* child : set->GetChildren()) {
-            const auto* column = dynamic_cast<GColumn*>(child);
-            if (column == nullptr)
-                continue;
-            std::string name = withUnits ? column->GetNameWithUnits() : column->GetName();
-            // A name already listed keeps its first column and its place.
-            if (listed.insert(name).second)
-                pairs.push_back(GColumnNameAndID{std::move(name), column->GetID()});
-        }
+    for (const GColumn* column : ListedColumns(normalOnly)) {
+        std::string name = withUnits ? column->GetNameWithUnits() : column->GetName();
+        // A name already listed keeps its first column and its place.
+        if (listed.insert(name).second)
+            pairs.push_back(GColumnNameAndID{std::move(name), column->GetID()});
     }
     return pairs;
 }

@@ -4,6 +4,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Math/GColumnFunctionTable.h"
+#include "GSource/Math/GColumnNameIndex.h"
 #include "GSource/Math/GQuotedSpan.h"
 #include "GSource/Math/GTrialDefinition.h"
 #include "Pace/PACEBuiltinNames.h"
@@ -196,7 +197,7 @@ void CanonicaliseFunctionNames(std::string& expression)
 
 // The message for a body the engine would not define: the function or the word it did not know,
 // as the user wrote it, or else that the text cannot be interpreted.
-std::string RefusalMessage(const PACE::NamedError& refusal, const GColumnNameTable* columns)
+std::string RefusalMessage(const PACE::NamedError& refusal, const GColumnNameIndex* columns)
 {
     if (refusal.name.empty())
         return LoadResourceString(GStringID::kMsgCannotInterpretFunction);
@@ -286,7 +287,7 @@ std::string CollectCurveFitWords(const PACE::NodeList& nodes, CurveFitWords& wor
 template <class Check>
 std::string CheckTrialDefinition(const std::string& body,
                                  const std::vector<std::string>& parameters, Check check,
-                                 const GColumnNameTable* columns = nullptr)
+                                 const GColumnNameIndex* columns = nullptr)
 {
     const GTrialDefinition trial(body, parameters);
     if (!trial.HasEngine())
@@ -297,19 +298,19 @@ std::string CheckTrialDefinition(const std::string& body,
     return check(*nodes);
 }
 
-// Replaces each column's name in quotes by its identifier reference, or the other way round.
-std::string ExchangeColumnReferences(const std::string& expression, const GColumnNameTable& columns,
+// Replaces each column's name in quotes by its identifier reference, or the other way round,
+// pair by pair in table order.
+std::string ExchangeColumnReferences(const std::string& expression, const GColumnNameIndex& index,
                                      bool namesToIDs)
 {
-    std::string text = expression;
+    const GColumnNameTable& columns = index.Table();
     const size_t pairs = std::min(columns.names.size(), columns.ids.size());
     AssertCheck(columns.names.size() == columns.ids.size(), __FILE__, __LINE__);
-    for (size_t i = 0; i < pairs; ++i) {
-        const std::string name = Quoted(columns.names[i]);
-        const std::string id = IDReference(columns.ids[i]);
-        text = namesToIDs ? ReplaceAll(text, name, id) : ReplaceAll(text, id, name);
-    }
-    return text;
+    if (namesToIDs)
+        return index.Names().ReplaceInOrder(
+            expression, [&columns](size_t i) { return IDReference(columns.ids[i]); }, pairs);
+    return index.IDReferences().ReplaceInOrder(
+        expression, [&columns](size_t i) { return Quoted(columns.names[i]); }, pairs);
 }
 
 // Exchanges each calculator name with its placeholder, or the other way round.
@@ -338,11 +339,23 @@ std::vector<std::string> ExtractQuotedNames(const std::string& text)
 std::string ReplaceColumnNamesWithIDs(const std::string& expression,
                                       const GColumnNameTable& columns)
 {
+    return ReplaceColumnNamesWithIDs(expression, GColumnNameIndex(columns));
+}
+
+std::string ReplaceColumnNamesWithIDs(const std::string& expression,
+                                      const GColumnNameIndex& columns)
+{
     return ExchangeColumnReferences(expression, columns, true);
 }
 
 std::string ReplaceIDsWithColumnNames(const std::string& expression,
                                       const GColumnNameTable& columns)
+{
+    return ReplaceIDsWithColumnNames(expression, GColumnNameIndex(columns));
+}
+
+std::string ReplaceIDsWithColumnNames(const std::string& expression,
+                                      const GColumnNameIndex& columns)
 {
     return ExchangeColumnReferences(expression, columns, false);
 }
@@ -383,8 +396,14 @@ std::string InsertImplicitProducts(const std::string& text, GImplicitProducts wh
 
 void NormalizeColumnExpression(std::string& expression, const GColumnNameTable& columns)
 {
+    NormalizeColumnExpression(expression, GColumnNameIndex(columns));
+}
+
+void NormalizeColumnExpression(std::string& expression, const GColumnNameIndex& index)
+{
+    const GColumnNameTable& columns = index.Table();
     std::string text = ReplaceAll(expression, "\"\"", "\",\"");
-    text = ReplaceColumnNamesWithIDs(text, columns);
+    text = ReplaceColumnNamesWithIDs(text, index);
     text = ReplaceAll(text, " ", "");
     text = ReplaceAll(text, "...", "");
     CanonicaliseFunctionNames(text);
@@ -398,7 +417,7 @@ void NormalizeColumnExpression(std::string& expression, const GColumnNameTable& 
     }
 
     text = ReplaceAll(text, ",,", ",");
-    expression = ReplaceIDsWithColumnNames(text, columns);
+    expression = ReplaceIDsWithColumnNames(text, index);
 }
 
 void NormalizeCustomCurveFit(std::string& expression)
@@ -464,9 +483,13 @@ std::string CheckParentheses(const std::string& text)
 
 std::string CheckColumnNames(const std::string& text, const GColumnNameTable& columns)
 {
-    std::string rest = text;
-    for (const std::string& name : columns.names)
-        rest = ReplaceAll(rest, Quoted(name), "");
+    return CheckColumnNames(text, GColumnNameIndex(columns));
+}
+
+std::string CheckColumnNames(const std::string& text, const GColumnNameIndex& columns)
+{
+    // Each name in quotes taken out, name by name in table order.
+    const std::string rest = columns.Names().ReplaceInOrder(text, [](size_t) { return ""; });
     const size_t open = rest.find('"');
     if (open == std::string::npos)
         return {};
@@ -478,9 +501,13 @@ std::string CheckColumnNames(const std::string& text, const GColumnNameTable& co
 
 std::string CheckFunctionCalls(const std::string& text, const GColumnNameTable& columns)
 {
-    std::string calls = text;
-    for (const std::string& name : columns.names)
-        calls = ReplaceAll(calls, Quoted(name), "X");
+    return CheckFunctionCalls(text, GColumnNameIndex(columns));
+}
+
+std::string CheckFunctionCalls(const std::string& text, const GColumnNameIndex& columns)
+{
+    // Each name in quotes stands for a value, name by name in table order.
+    std::string calls = columns.Names().ReplaceInOrder(text, [](size_t) { return "X"; });
     calls = ReplaceAll(calls, " ", "");
 
     const auto names = NamesLongestFirst();
@@ -533,6 +560,11 @@ std::string CheckFunctionName(const std::string& functionName)
 }
 
 std::string CheckColumnExpressionWords(const std::string& text, const GColumnNameTable& columns)
+{
+    return CheckColumnExpressionWords(text, GColumnNameIndex(columns));
+}
+
+std::string CheckColumnExpressionWords(const std::string& text, const GColumnNameIndex& columns)
 {
     // The columns it reads are the function's parameters, as in the column's own definition.
     const std::string idForm = ReplaceColumnNamesWithIDs(text, columns);
@@ -587,6 +619,11 @@ std::string CheckCurveFitDefinition(const std::string& text)
 }
 
 std::string ValidateColumnExpression(const std::string& text, const GColumnNameTable& columns)
+{
+    return ValidateColumnExpression(text, GColumnNameIndex(columns));
+}
+
+std::string ValidateColumnExpression(const std::string& text, const GColumnNameIndex& columns)
 {
     if (text.empty())
         return LoadResourceString(GStringID::kMsgEmptyExpression);

@@ -18,6 +18,10 @@ struct GColumnNameTable {
     std::vector<int> ids;
 };
 
+// A table with its look-ups made once (GColumnNameIndex.h): each form below that takes a table
+// has one taking the indexed table, which gives the same result.
+class GColumnNameIndex;
+
 // The most coefficients a custom curve fit may have.
 constexpr int kMaxCurveFitCoefficients = 6;
 // The longest custom curve fit that is parsed, as long as a calculated column's expression may
@@ -33,8 +37,12 @@ std::vector<std::string> ExtractQuotedNames(const std::string& text);
 // reverse.
 std::string ReplaceColumnNamesWithIDs(const std::string& expression,
                                       const GColumnNameTable& columns);
+std::string ReplaceColumnNamesWithIDs(const std::string& expression,
+                                      const GColumnNameIndex& columns);
 std::string ReplaceIDsWithColumnNames(const std::string& expression,
                                       const GColumnNameTable& columns);
+std::string ReplaceIDsWithColumnNames(const std::string& expression,
+                                      const GColumnNameIndex& columns);
 
 // The calculator function names, one for each row of the function table, in string-table order.
 std::vector<std::string> CalculatorFunctionNames();
@@ -59,6 +67,7 @@ std::string InsertImplicitProducts(const std::string& text, GImplicitProducts wh
 // star (2x, ")(" and a number before "("), derivative and smoothing calls with only a y column
 // get the table's first column as x, and ",," becomes ",".
 void NormalizeColumnExpression(std::string& expression, const GColumnNameTable& columns);
+void NormalizeColumnExpression(std::string& expression, const GColumnNameIndex& columns);
 
 // Tidies a custom curve fit the user typed as a column's expression is tidied, but read as a fit:
 // spaces and "..." go, function names get their canonical spelling, and a star goes before an x
@@ -84,7 +93,9 @@ bool IsOperatorChar(char c);
 std::string CheckQuotes(const std::string& text);
 std::string CheckParentheses(const std::string& text);
 std::string CheckColumnNames(const std::string& text, const GColumnNameTable& columns);
+std::string CheckColumnNames(const std::string& text, const GColumnNameIndex& columns);
 std::string CheckFunctionCalls(const std::string& text, const GColumnNameTable& columns);
+std::string CheckFunctionCalls(const std::string& text, const GColumnNameIndex& columns);
 std::string CheckCurveFitHasX(const std::string& text);
 std::string CheckCurveFitFunction(const std::string& functionName);
 std::string CheckFunctionName(const std::string& functionName);
@@ -94,11 +105,13 @@ std::string CheckFunctionName(const std::string& functionName);
 // valid function, or as no valid constant), or else the cannot-interpret message.
 // Every word must be a known constant or a quoted column, every call a calculator function.
 std::string CheckColumnExpressionWords(const std::string& text, const GColumnNameTable& columns);
+std::string CheckColumnExpressionWords(const std::string& text, const GColumnNameIndex& columns);
 // The fit, read as NormalizeCurveFitText reads it, must use x, have 1 to 6 coefficients, none
 // of them twice, and call only the functions allowed in fits.
 std::string CheckCurveFitDefinition(const std::string& text);
 
 // The chains of checks: the first message that applies, empty when the text is acceptable.
 std::string ValidateColumnExpression(const std::string& text, const GColumnNameTable& columns);
+std::string ValidateColumnExpression(const std::string& text, const GColumnNameIndex& columns);
 // A fit longer than kMaxCurveFitLength is refused before it is parsed, named by its beginning.
 std::string ValidateCustomCurveFit(const std::string& text);
