@@ -475,14 +475,15 @@ void GFunctionModel::NormalizeSinePhase(bool radians)
     constexpr double pi = 3.141592653589793;
     if (m_Coefficients.size() < 3)
         return;
+    // The fold works in the phase's own unit, and a phase already within half a turn is left
+    // to the bit: a converted round trip through radians would move a kept fit's last digits.
+    const double halfTurn = radians ? pi : 180.0;
     double C = m_Coefficients[2];
-    if (!radians)
-        C *= pi / 180.0;
-    if (C < -pi)
-        C += 2.0 * pi * std::trunc(std::abs(C + pi) / (2.0 * pi) + 1.0);
-    if (C > pi)
-        C -= 2.0 * pi * std::trunc((C - pi) / (2.0 * pi) + 1.0);
-    if (!radians)
-        C *= 180.0 / pi;
+    if (C >= -halfTurn && C <= halfTurn)
+        return;
+    if (C < -halfTurn)
+        C += 2.0 * halfTurn * std::trunc(std::abs(C + halfTurn) / (2.0 * halfTurn) + 1.0);
+    if (C > halfTurn)
+        C -= 2.0 * halfTurn * std::trunc((C - halfTurn) / (2.0 * halfTurn) + 1.0);
     m_Coefficients[2] = C;
 }

@@ -154,6 +154,8 @@ private:
     // started from them would stop without a step that lowers the chi-square beyond rounding.
     bool IsConvergedFit(const std::vector<double>& x, const std::vector<double>& y,
                         const std::vector<double>& a, const std::vector<int>& ia);
+    // Brings a sine model's phase within half a turn in `a`; true when that changed it.
+    bool FoldSinePhase(std::vector<double>& a);
     // The final Levenberg-Marquardt loop; false when a step failed or it did not converge.
     bool IterateMarquardt(const std::vector<double>& x, const std::vector<double>& y,
                           std::vector<double>& a, const std::vector<int>& ia, double& chisq,

@@ -216,12 +216,16 @@ bool GUIHelperDataCurveFit::FitMarquardt(const std::vector<double>& x, const std
                                s.OneDa()) == 0;
     } else {
         converged = IterateMarquardt(x, y, a, ia, chisq, failed);
+        // A sine's phase is brought within half a turn, and the fit finished from there: the
+        // folded phase is off by the rounding of the turns taken away, and coefficients that
+        // are not a converged fit would be fitted anew, a few units in the last place away,
+        // after Undo or on opening the document.
+        if (!failed && FoldSinePhase(a))
+            converged = IterateMarquardt(x, y, a, ia, chisq, failed) && converged;
     }
     model->SetCoefficients(a);
     const double share = n > ma ? 1.0 / static_cast<double>(n - ma) : 1.0;
     m_dFitError = std::sqrt(chisq * share);
-    if (model->GetModelType() == GFunctionModel::kSine)
-        model->NormalizeSinePhase(DocumentUsesRadians());
     if (!failed) {
         GCurveFitStorage& s = *m_pFitStorage;
         double lambda = 0.0;
@@ -341,6 +345,20 @@ bool GUIHelperDataCurveFit::IsConvergedFit(const std::vector<double>& x,
     FreeFitStorage();
     model->SetFitErrorCode(GFunctionModel::kFitNoError);
     return fitted;
+}
+
+bool GUIHelperDataCurveFit::FoldSinePhase(std::vector<double>& a)
+{
+    GFunctionModel* model = GetFunctionModel();
+    if (model == nullptr || model->GetModelType() != GFunctionModel::kSine)
+        return false;
+    model->SetCoefficients(a);
+    model->NormalizeSinePhase(DocumentUsesRadians());
+    const std::vector<double> folded = model->GetCoefficients();
+    if (folded == a)
+        return false;
+    a = folded;
+    return true;
 }
 
 void GUIHelperDataCurveFit::ResetLambdaIfStuck(int mode, int iteration, int, double& lambda)

@@ -76,11 +76,15 @@ public:
 };
 
 struct KeptFitCase {
-    const char* data;  // a NIST file, or "" for the made-up decay below
+    const char* data;  // a NIST file, "" for the made-up decay or "wave" for the wave below
     int32_t modelType;
+    bool degrees = false;  // the document's angles in degrees rather than radians
 };
 
-void PrintTo(const KeptFitCase& c, std::ostream* out) { *out << c.data << " " << c.modelType; }
+void PrintTo(const KeptFitCase& c, std::ostream* out)
+{
+    *out << c.data << " " << c.modelType << (c.degrees ? " degrees" : "");
+}
 
 class CurveFitKeepsItsCoefficientsTest : public CartesianGraphFixture,
                                          public ::testing::WithParamInterface<KeptFitCase> {
@@ -177,6 +181,12 @@ TEST_P(CurveFitKeepsItsCoefficientsTest, UndoAndReopenKeepTheAcceptedCoefficient
             xs.push_back(0.25 * i);
             ys.push_back(5.0 * std::exp(-0.4 * xs.back()) + 0.05 * std::sin(7.0 * i) + 1.0);
         }
+    } else if (std::string(c.data) == "wave") {
+        // A slow wave whose fitted phase lies outside one turn before it is brought within it.
+        for (int i = 0; i < 60; ++i) {
+            xs.push_back(10.0 + 0.2 * i);
+            ys.push_back(2.5 * std::sin(1.3 * xs.back() + 2.8) + 0.7 + 0.03 * std::sin(11.0 * i));
+        }
     } else {
         const NistDataset data =
             NistDataset::Read(TestDataFolder() + "/nist-strd/" + c.data + ".dat");
@@ -184,6 +194,7 @@ TEST_P(CurveFitKeepsItsCoefficientsTest, UndoAndReopenKeepTheAcceptedCoefficient
         xs = data.x;
         ys = data.y;
     }
+    Brain()->GetDocument()->SetRadians(!c.degrees);
     MakeGraphOf(xs, ys);
     m_Dialog.m_nModelType = c.modelType;
     Graph()->Message(GGraphMsg::kNewCurveFit, nullptr);
@@ -199,6 +210,14 @@ TEST_P(CurveFitKeepsItsCoefficientsTest, UndoAndReopenKeepTheAcceptedCoefficient
     DeliverPosted();
     EXPECT_EQ(Shown(), accepted) << "after Undo";
 
+    // The accepted fit itself taken back and done again.
+    SendMessageToBrain(GUndoMsg::kUndo, nullptr);
+    DeliverPosted();
+    EXPECT_EQ(Box(), nullptr) << "after the fit's Undo";
+    SendMessageToBrain(GUndoMsg::kRedo, nullptr);
+    DeliverPosted();
+    EXPECT_EQ(Shown(), accepted) << "after Redo";
+
     SaveAndOpen();
     EXPECT_EQ(Shown(), accepted) << "after Save and Open";
 }
@@ -211,4 +230,6 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptFitCase{"BoxBOD", GFunctionModel::kInverseExponent},
                       KeptFitCase{"DanWood", GFunctionModel::kPower},
                       KeptFitCase{"Chwirut2", GFunctionModel::kNaturalExponent},
-                      KeptFitCase{"Lanczos3", GFunctionModel::kNaturalExponent}));
+                      KeptFitCase{"Lanczos3", GFunctionModel::kNaturalExponent},
+                      KeptFitCase{"wave", GFunctionModel::kSine},
+                      KeptFitCase{"wave", GFunctionModel::kSine, true}));
