@@ -37,6 +37,35 @@
 #include "GSource/PageObjects/GTextStyleOptions.h"
 #include "GSource/Sources/GTIImportSettings.h"
 
+// A test scripts a dialog by editing its record, and the walks of every row make a default one:
+// each record a row takes must be complete here, not only declared by GDialogRunner.h. A row
+// whose record's header is missing above stops the build here, with the row's name.
+template <class Parameter>
+inline constexpr bool kScriptedRecordIsComplete = true;  // a number, a flag
+template <class Record>
+inline constexpr bool kScriptedRecordIsComplete<Record*> = requires
+{
+    sizeof(Record);
+};
+template <class Record>
+inline constexpr bool kScriptedRecordIsComplete<const Record&> = requires
+{
+    sizeof(Record);
+};
+
+template <class Answer, class... Parameters>
+constexpr bool ScriptedRecordsAreComplete(Answer (*)(Parameters...))
+{
+    return (kScriptedRecordIsComplete<Parameters> && ...);
+}
+
+#define TABULIX_DIALOG(name, answer, parameters, cancelled)                                        \
+    static_assert(ScriptedRecordsAreComplete(static_cast<answer(*) parameters>(nullptr)),          \
+                  "the record of the dialog " #name " is only declared: include its header in "    \
+                  "tests/support/ScriptedDialogRunner.h");
+#include "GSource/Core/GDialogTable.inc"
+#undef TABULIX_DIALOG
+
 class ScriptedDialogRunner : public GDialogRunner {
 public:
     ScriptedDialogRunner();

@@ -397,6 +397,53 @@ TEST(MenuCommands, EveryDialogOfTheCoreHasOneCommandOrIsNamedAsOpenedElsewhere)
     }
 }
 
+// The numbered lists a menu may hold, each with the numbers of its items, its "More..." last.
+struct MenuListNumbers {
+    CWinMenuEntry::Kind m_Kind;
+    int32_t m_nFirst;
+    int32_t m_nMore;
+};
+
+const MenuListNumbers kMenuListNumbers[] = {
+    {CWinMenuEntry::Kind::kPageList, CWinCommandTable::kFirstPage, CWinCommandTable::kMorePages},
+    {CWinMenuEntry::Kind::kDataSetOptions, CWinCommandTable::kFirstDataSetOptions,
+     CWinCommandTable::kMoreDataSetOptions},
+    {CWinMenuEntry::Kind::kSortDataSet, CWinCommandTable::kFirstSortDataSet,
+     CWinCommandTable::kMoreSortDataSet},
+    {CWinMenuEntry::Kind::kDeleteDataSet, CWinCommandTable::kFirstDeleteDataSet,
+     CWinCommandTable::kMoreDeleteDataSet},
+    {CWinMenuEntry::Kind::kColumnOptions, CWinCommandTable::kFirstColumnOptions,
+     CWinCommandTable::kMoreColumnOptions},
+    {CWinMenuEntry::Kind::kDeleteColumn, CWinCommandTable::kFirstDeleteColumn,
+     CWinCommandTable::kMoreDeleteColumn},
+};
+
+// Whether the menus show the number: as an item of their own or in one of their lists.
+bool IsShownByTheMenus(const std::vector<CWinMenuEntry>& entries, int32_t id)
+{
+    for (const CWinMenuEntry& entry : entries) {
+        if (entry.m_Kind == CWinMenuEntry::Kind::kCommand && entry.m_nCommandID == id)
+            return true;
+        for (const MenuListNumbers& list : kMenuListNumbers)
+            if (entry.m_Kind == list.m_Kind && id >= list.m_nFirst && id <= list.m_nMore)
+                return true;
+        if (IsShownByTheMenus(entry.m_Items, id))
+            return true;
+    }
+    return false;
+}
+
+// A dialog's command that the table has but no menu shows would still open its dialog when run
+// by its number here: the user could never choose it.
+TEST(MenuCommands, EachDialogsCommandIsShownByTheMainMenu)
+{
+    for (const DialogCommand& row : kDialogCommands)
+        EXPECT_TRUE(IsShownByTheMenus(CWinMainMenu::GetPopups(), row.m_nItem))
+            << "the command " << row.m_nItem << " that opens " << NameOfDialog(row.m_Kind)
+            << " is in no menu: give it its Item(" << row.m_nItem
+            << ") in WSource/Shell/CWinMainMenu.cpp and its row in kMenuCommands";
+}
+
 // A page that keeps every message it is sent, for a test to see which page a command reached.
 class MenuTestRecordingPage : public GPage {
 public:
