@@ -9,7 +9,10 @@
 //                   use), which shows what start-up costs besides the pause.
 // The stage columns are medians of ours: load (process start to main), qt (QApplication made),
 // init (start-up until it returns) and paint (until the window is seen); minimal_load is the
-// reference's load.
+// reference's load. cpu and minimal_cpu are the processor time each child used until its window
+// was seen (all threads, user and system; the pause uses none), cpu_ratio their ratio: on a
+// machine shared with other work, the wall-clock figures hold time spent waiting for a
+// processor, the processor times do not.
 // Both run on the platform QT_QPA_PLATFORM names (offscreen when unset); under Xvfb, set it to
 // xcb and DISPLAY. Each child gets fresh preference and runtime folders, so neither the user's
 // preferences nor a running copy of the program play a part.
@@ -28,6 +31,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -232,10 +236,15 @@ Stages RunTimedChild(const std::vector<std::string>& arguments)
     ::close(pipeEnds[0]);
     ::kill(child, SIGKILL);  // one that did not end by itself
     int status = 0;
-    ::waitpid(child, &status, 0);
+    rusage used{};
+    ::wait4(child, &status, 0, &used);
     Stages stages = ParseStages(output, start);
     if (stages.count("visible") == 0)
         return {};
+    // The processor time the child used, all its threads: on a loaded machine the wall-clock
+    // time holds the time it waited for a processor.
+    stages["cpu"] = (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1e3 +
+                    (used.ru_utime.tv_usec + used.ru_stime.tv_usec) * 1e-3;
     return stages;
 }
 
@@ -282,7 +291,8 @@ void BM_StartupToMainWindow(benchmark::State& state, bool pause)
         SelfPath(), kChildSwitch + (pause ? "with_pause" : "without_pause"), document};
     const std::vector<std::string> reference = {TABULIX_MINIMAL_WINDOW,
                                                 fs::path(document).filename().string()};
-    std::vector<double> oursMs, referenceMs, load, qt, init, paint, referenceLoad;
+    std::vector<double> oursMs, referenceMs, load, qt, init, paint, referenceLoad, oursCpu,
+        referenceCpu;
     bool oursFirst = true;
     for (auto _ : state) {
         Stages ourStages, referenceStages;
@@ -305,6 +315,8 @@ void BM_StartupToMainWindow(benchmark::State& state, bool pause)
         init.push_back(StageSpan(ourStages, "application", "started"));
         paint.push_back(StageSpan(ourStages, "started", "visible"));
         referenceLoad.push_back(StageSpan(referenceStages, nullptr, "main"));
+        oursCpu.push_back(ourStages.at("cpu"));
+        referenceCpu.push_back(referenceStages.at("cpu"));
         state.SetIterationTime(ourStages.at("visible") * 1e-3);
     }
     state.counters["ours_ms"] = Median(oursMs);
@@ -315,6 +327,9 @@ void BM_StartupToMainWindow(benchmark::State& state, bool pause)
     state.counters["init_ms"] = Median(init);
     state.counters["paint_ms"] = Median(paint);
     state.counters["minimal_load_ms"] = Median(referenceLoad);
+    state.counters["cpu_ms"] = Median(oursCpu);
+    state.counters["minimal_cpu_ms"] = Median(referenceCpu);
+    state.counters["cpu_ratio"] = Median(oursCpu) / Median(referenceCpu);
 }
 
 BENCHMARK_CAPTURE(BM_StartupToMainWindow, with_pause, true)

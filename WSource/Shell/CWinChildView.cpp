@@ -363,6 +363,12 @@ void CWinChildView::RenderDirtyArea()
 
 void CWinChildView::paintEvent(QPaintEvent* /*event*/)
 {
+    // Before the core exists the view has nothing to keep: its empty colour is painted
+    // straight, and its picture is made once, at the size the first page is drawn in.
+    if (m_nPaintCount == 0) {
+        QPainter(viewport()).fillRect(viewport()->rect(), kEmptyViewColor);
+        return;
+    }
     if (m_Image.size() != viewport()->size()) {
         m_Image = QImage(viewport()->size(), QImage::Format_RGB32);
         m_Image.fill(kEmptyViewColor);
