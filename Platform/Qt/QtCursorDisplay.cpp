@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -33,6 +34,15 @@ Qt::CursorShape QtCursorDisplay::ShapeOf(int resourceID)
     case 1031: return Qt::ForbiddenCursor;
     default: return Qt::CrossCursor;
     }
+}
+
+void QtCursorDisplay::LoadWaitCursor()
+{
+    // The platform keeps a cursor it made for every later window; a window that is made
+    // but never shown asks for it.
+    QWindow window;
+    window.create();
+    window.setCursor(Qt::WaitCursor);
 }
 
 void QtCursorDisplay::ShowCursorResource(int resourceID) { Show(ShapeOf(resourceID)); }

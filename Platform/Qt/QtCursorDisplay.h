@@ -36,6 +36,11 @@ public:
     // again. It runs from the event loop just after the work, never in the middle of it.
     void SetDrawingFinisher(std::function<void()> finisher) { m_FinishDrawing = std::move(finisher); }
 
+    // Has the window system load the wait cursor now, without showing it anywhere: the
+    // first long work then shows it at once. A themed wait cursor is an animation whose
+    // images are read from a file of megabytes; start-up loads it while its splash is up.
+    static void LoadWaitCursor();
+
     void ShowCursorResource(int resourceID) override;
     void ShowWaitCursor() override;
     void ClearCursor() override;

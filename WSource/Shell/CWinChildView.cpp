@@ -175,6 +175,9 @@ void CWinChildView::RunFirstPaint()
     m_Application.CreateBrain();
     CreateDataBrowserWindow();
     UpdateScrollSizes();
+    // The scroll bars the page needs take their room at once, not from the event loop after
+    // the first drawing: the page is then drawn once, at the size it is seen.
+    LayOutScrollBars();
     InvalidateAll();
 }
 
@@ -246,6 +249,12 @@ void CWinChildView::UpdateScrollSizes()
     verticalScrollBar()->setRange(0, std::max(0, content.height() - client.height()));
     verticalScrollBar()->setPageStep(client.height());
     verticalScrollBar()->setSingleStep(std::max(1, client.height() / 10));
+}
+
+void CWinChildView::LayOutScrollBars()
+{
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &layout);
 }
 
 void CWinChildView::ScrollToOrigin()
@@ -354,6 +363,12 @@ void CWinChildView::RenderDirtyArea()
 
 void CWinChildView::paintEvent(QPaintEvent* /*event*/)
 {
+    // Before the core exists the view has nothing to keep: its empty colour is painted
+    // straight, and its picture is made once, at the size the first page is drawn in.
+    if (m_nPaintCount == 0) {
+        QPainter(viewport()).fillRect(viewport()->rect(), kEmptyViewColor);
+        return;
+    }
     if (m_Image.size() != viewport()->size()) {
         m_Image = QImage(viewport()->size(), QImage::Format_RGB32);
         m_Image.fill(kEmptyViewColor);

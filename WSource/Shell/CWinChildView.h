@@ -188,4 +188,6 @@ public:
 
 private:
     void CreateDataBrowserWindow();
+    // Shows or hides the scroll bars for their ranges now and resizes the viewport for them.
+    void LayOutScrollBars();
 };

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QWindow>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -148,10 +149,13 @@ bool CWinTavik::InitInstance(const std::vector<std::string>& arguments)
         return false;
     // The splash stays until start-up returns, on every path.
     CWinSplash splash;
-    QThread::msleep(static_cast<unsigned long>(m_SplashMilliseconds));
-
+    // The splash keeps its minimum time while start-up prepares what is not seen yet: that
+    // work is taken from the pause, not added to it.
+    const QDeadlineTimer splashMinimum(m_SplashMilliseconds);
     if (m_bInstallServices)
         InstallServices();
+    QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, splashMinimum.remainingTime())));
+
     m_pMainFrame = std::make_unique<CWinMainFrame>(*this);
     // The core's popup menus open from the frame, which routes their commands.
     if (m_bInstallServices)
@@ -345,6 +349,8 @@ void CWinTavik::InstallServices()
     // Long work ends when the program answers again: what it left to be drawn is drawn first.
     m_pCursorDisplay->SetDrawingFinisher(&CWinTavik::PaintPendingView);
     Platform::InstallCursorDisplay(m_pCursorDisplay.get());
+    // Opening the first document shows it.
+    Platform::QtCursorDisplay::LoadWaitCursor();
     // Device waits give the windows their turns.
     m_pEventPump = std::make_unique<Platform::QtEventPump>();
     Platform::InstallEventPump(m_pEventPump.get());

@@ -1,10 +1,13 @@
 #include <QApplication>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -23,8 +26,11 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/PageObjects/GUIRect.h"
+#include "Platform/CursorDisplay.h"
+#include "Platform/Qt/QtCursorDisplay.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinMainFrame.h"
+#include "WSource/Shell/CWinSplash.h"
 #include "tests/Platform/ModalDriver.h"
 #include "tests/WSource/Shell/ShellFixture.h"
 #include "tests/support/EventLoopWait.h"
@@ -665,6 +671,122 @@ TEST_F(StartupTest, TheFirstPageIsLaidOutForTheShownWindow)
     // The default objects stand a quarter inch in from the page's right and bottom edges.
     EXPECT_NEAR(graph.right, bounds.right - 0.25, 1e-9);
     EXPECT_NEAR(graph.bottom, bounds.bottom - 0.25, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// A document whose page is larger than the window needs scroll bars: they take their room
+// before the page is first drawn, so start-up draws the page once, at the size it is seen. It
+// was drawn twice: once before the bars came, and again for the smaller view they left.
+TEST_F(StartupTest, ADocumentThatNeedsScrollBarsIsDrawnOnceAtStart)
+{
+    // The document: new content with a rectangle far beyond the window's lower right corner.
+    QTemporaryDir folder;
+    const std::string path = QDir(folder.path()).filePath("large.qz3").toStdString();
+    ASSERT_TRUE(Start());
+    GPage* page = Brain()->GetCurrentPage();
+    auto* rectangle = new GUIRect(GObjectTypeCode::kPageRectangle, page);
+    rectangle->SetBounds(GDoubleRect(30.0, 20.0, 32.0, 22.0));
+    page->AddChild(rectangle);
+    GDocument* document = Brain()->GetDocument();
+    document->GetFileRef().AssignPath(path);
+    ASSERT_TRUE(document->Save());
+    m_pApplication.reset();
+    SetUp();
+
+    // As in the program, opening is long work under the wait cursor, whose end draws what
+    // the work left to draw.
+    Platform::QtCursorDisplay cursor([this]() -> QWidget* {
+        CWinChildView* view = m_pApplication->GetView();
+        return view != nullptr ? view->viewport() : nullptr;
+    });
+    cursor.SetDrawingFinisher(&CWinTavik::PaintPendingView);
+    Platform::InstallCursorDisplay(&cursor);
+    const bool started = Start({path});
+    Platform::InstallCursorDisplay(nullptr);
+    ASSERT_TRUE(started);
+    ASSERT_EQ(Brain()->GetCurrentPage()->GetObjects().size(), 3U);
+    CWinChildView* view = m_pApplication->GetView();
+    ASSERT_TRUE(RunEventLoopUntil([view] { return view->GetPaintCount() >= 2; }));
+    // What start-up left to the event loop runs, the scroll bars' layout among it.
+    for (int turn = 0; turn < 5; ++turn)
+        QApplication::processEvents();
+    EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(view->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(Brain()->CountOf(GViewMsg::kDraw), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// What the user sees of start-up, in order: when the splash and the main window were shown,
+// and whether the splash was still up when the main window came.
+class StartupShowingWatch : public QObject {
+public:
+    StartupShowingWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~StartupShowingWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        if (auto* splash = dynamic_cast<CWinSplash*>(watched); splash != nullptr && !m_Splash) {
+            m_Splash = splash;
+            m_SinceSplash.start();
+        }
+        if (dynamic_cast<CWinMainFrame*>(watched) != nullptr && m_FrameAfterSplash < 0) {
+            m_FrameAfterSplash = m_SinceSplash.isValid() ? m_SinceSplash.elapsed() : -2;
+            m_bSplashUpWithFrame = m_Splash != nullptr && m_Splash->isVisible();
+        }
+        return false;
+    }
+
+    QPointer<CWinSplash> m_Splash;
+    QElapsedTimer m_SinceSplash;
+    // Milliseconds from the splash's showing to the main window's; -1 while not shown, -2
+    // when the main window came without a splash before it.
+    qint64 m_FrameAfterSplash = -1;
+    bool m_bSplashUpWithFrame = false;
+};
+
+// Start-up prepares what is not seen yet while its splash is up, but the splash keeps its
+// minimum time before the main window shows, and stays up until start-up has returned.
+TEST_F(StartupTest, TheSplashKeepsItsMinimumTimeBeforeTheMainWindowShows)
+{
+    constexpr int kMinimum = 300;
+    m_pApplication->SetSplashMilliseconds(kMinimum);
+    StartupShowingWatch watch;
+    ASSERT_TRUE(Start());
+    EXPECT_GE(watch.m_FrameAfterSplash, kMinimum);
+    EXPECT_TRUE(watch.m_bSplashUpWithFrame);
+    EXPECT_TRUE(m_pApplication->GetMainFrame()->isVisible());
+    // Gone once start-up returned.
+    EXPECT_TRUE(watch.m_Splash.isNull());
+}
+
+}  // namespace
+
+namespace {
+
+// The main window shows before the core is made: until then the view shows its empty colour.
+TEST_F(StartupTest, TheViewShowsItsEmptyColourUntilTheCoreIsMade)
+{
+    QImage beforeCore;
+    m_pApplication->SetBrainFactory([&beforeCore](CWinTavik& application) {
+        beforeCore = application.GetView()->viewport()->grab().toImage();
+        auto brain = std::make_unique<ScriptedShellBrain>(&application);
+        brain->SetShowTipsAtStartup(false);
+        return brain;
+    });
+    ASSERT_TRUE(Start());
+    ASSERT_FALSE(beforeCore.isNull());
+    const QSize size = beforeCore.size();
+    for (const QPoint at : {QPoint(0, 0), QPoint(size.width() / 2, size.height() / 2),
+                            QPoint(size.width() - 1, size.height() - 1)})
+        EXPECT_EQ(beforeCore.pixelColor(at), QColor(Qt::white)) << at.x() << " " << at.y();
 }
 
 }  // namespace
