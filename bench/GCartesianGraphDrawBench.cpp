@@ -6,7 +6,8 @@
 // BM_RedrawAgainstQPainter reports their ratio. The program then prints the times and ratios
 // and fails when a redraw of 10^6 to 10^7 points takes twice its QPainter polyline or more
 // (three times its drawPoints for marks), or more than 2 x 100 times the 10^4-point redraw
-// at 10^6. BM_UnorderedAgainstQPainter and the printout's last part draw the same points in a
+// at 10^6. BM_RedrawGraphWithSymbols redraws the connected line with a hollow square on every
+// point, as a teacher's default graph shows it. BM_UnorderedAgainstQPainter and the printout's last part draw the same points in a
 // random row order, as a sort by another column leaves them, so that every segment crosses the
 // plot, with a one-pixel and a thick (round-ended) line, beside QPainter's
 // drawPolyline of the same points with the same pen. BM_FullScreenLineAgainstQPainter draws a
@@ -17,6 +18,7 @@
 #include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GColumnOptions.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GPage.h"
@@ -49,6 +51,7 @@ namespace {
 
 constexpr int kWidth = 1000;
 constexpr int kHeight = 700;
+constexpr int kHollowSquare = kPPEmptySquare;
 
 // A brain whose page holds one graph over a data set of n noisy sine points.
 struct DrawnGraph {
@@ -58,7 +61,8 @@ struct DrawnGraph {
     std::vector<double> xs;
     std::vector<double> ys;
 
-    DrawnGraph(int n, bool connected, bool shuffled = false, bool thick = false)
+    DrawnGraph(int n, bool connected, bool shuffled = false, bool thick = false,
+               bool symbols = false)
     {
         GDrawing::SetScreenScale(100.0);
         GDrawing::SetScreenOrigin(0, 0);
@@ -83,7 +87,9 @@ struct DrawnGraph {
         graph->SetBaseColumnID(x->GetID(), true);
         graph->SetTraces({{x->GetID(), y->GetID()}}, true);
         graph->SetConnectLines(connected);
-        graph->SetShowPointProtectors(false);
+        graph->SetShowPointProtectors(symbols);
+        y->SetPointProtectorStyle(kHollowSquare);
+        y->SetPointProtectorInterval(1);
         graph->SetXAutoscaleMode(kAutoscaleAutoscale);
         graph->SetYAutoscaleMode(kAutoscaleAutoscale);
         graph->Autoscale(kAutoscaleEachAxisOwnMode);
@@ -182,6 +188,15 @@ BENCHMARK(BM_RedrawGraph)
     ->ArgsProduct({{10000, 1000000}, {1, 0}})
     ->ArgNames({"n", "connected"})
     ->Unit(benchmark::kMillisecond);
+
+// A teacher's graph: a connected line with a hollow square on every point, in x order.
+void BM_RedrawGraphWithSymbols(benchmark::State& state)
+{
+    DrawnGraph drawn(static_cast<int>(state.range(0)), true, false, false, true);
+    for (auto _ : state)
+        drawn.Redraw();
+}
+BENCHMARK(BM_RedrawGraphWithSymbols)->Arg(1000000)->ArgName("n")->Unit(benchmark::kMillisecond);
 
 void BM_QPainterDrawing(benchmark::State& state)
 {

@@ -35,6 +35,27 @@ public:
         return PixelPastOrigin((held - m_dStart) / m_dUnitsPerPixel + 0.5);
     }
 
+    // Whether ToPixel16OfFinite serves: the scale and its band are finite numbers, the scale
+    // not 0, and the origin within kFarthestOrigin of 0 (any plot's).
+    bool MapsFiniteValues() const
+    {
+        return m_dUnitsPerPixel != 0.0 && std::isfinite(m_dUnitsPerPixel) &&
+               std::isfinite(m_dStart) && std::isfinite(m_dLow) && std::isfinite(m_dHigh) &&
+               m_nOrigin >= -kFarthestOrigin && m_nOrigin <= kFarthestOrigin;
+    }
+    // ToPixel of a finite value on a scale that MapsFiniteValues, held within -32768 .. 32768
+    // as the drawing holds its coordinates (GDrawing::Clamp16). Without a branch and in 32 bits,
+    // so that a loop over a column's values runs in vector registers: an offset beyond 2^30 is
+    // held at it, which with the origin still lies beyond the 16 bits on the same side.
+    int32_t ToPixel16OfFinite(double value) const
+    {
+        constexpr double kHeldOffset = 1 << 30;
+        const double held = std::clamp(value, m_dLow, m_dHigh);
+        const double offset =
+            std::clamp((held - m_dStart) / m_dUnitsPerPixel + 0.5, -kHeldOffset, kHeldOffset);
+        return std::clamp(static_cast<int32_t>(offset) + m_nOrigin, -32768, 32768);
+    }
+
 private:
     // TruncateToInt32(std::trunc(offset) + origin), without the library calls; offsets within
     // the reach of a 64-bit integer truncate exactly through it.
@@ -47,6 +68,8 @@ private:
         return static_cast<int32_t>(std::clamp<int64_t>(pixel, std::numeric_limits<int32_t>::min(),
                                                         std::numeric_limits<int32_t>::max()));
     }
+
+    static constexpr int32_t kFarthestOrigin = 1 << 20;
 
     double m_dStart;
     double m_dUnitsPerPixel;

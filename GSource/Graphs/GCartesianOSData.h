@@ -72,6 +72,9 @@ struct GCartesianOSData {
     // over and over and, kept, holds 16 MB for every million rows a graph shows. (Tests draw
     // in smaller parts.)
     std::size_t m_nTracePartPoints = 1 << 14;
+    // Set: every trace is read point by point (FillXYPointsFrom), as traces with error bars
+    // are, rather than mapped from its columns' values where they lie. (Tests compare both.)
+    bool m_bReadTracesPointByPoint = false;
     // The part of the trace being drawn and its rows, kept between redraws so that each part
     // does not allocate them anew.
     std::vector<std::pair<double, double>> m_TracePoints;

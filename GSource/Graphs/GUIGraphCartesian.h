@@ -335,6 +335,16 @@ private:
     void TracePartPixels(const std::vector<std::pair<double, double>>& points,
                          const GAxisPixelScale& xScale, const GAxisPixelScale& yScale,
                          std::vector<Platform::CanvasPoint>* pixels);
+    // Whether a column keeps every row's value and is not a text column (whose rows lie at
+    // 1, 2, 3 ...): its points are then read straight from its values.
+    static bool HasValuesToMap(const GColumn& column);
+    // The pixels of rows first .. first + count - 1 of two such columns, of the rows where both
+    // cells are valid finite numbers (the points FillXYPointsFrom gives), as TracePartPixels
+    // makes them; notes their extent.
+    void DirectTracePartPixels(const GColumn& base, const GColumn& column, int first,
+                               std::size_t count, const GAxisPixelScale& xScale,
+                               const GAxisPixelScale& yScale,
+                               std::vector<Platform::CanvasPoint>* pixels);
     void OSDrawAxisArrows();
     void OSDrawErrorBar(double x, double y, double amount, bool vertical);
     void OSDrawFunctionTraces();

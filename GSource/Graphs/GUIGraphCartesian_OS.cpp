@@ -717,14 +717,30 @@ void GUIGraphCartesian::OSDrawTraces()
         CanvasPoint lastPlus = none;
         int32_t protectorCount = 1;
         bool previousDrawn = false;
+        // Columns of numbers are mapped from their values where they lie; text columns, and
+        // traces whose error bars need each point's value and row, are read point by point.
+        const bool direct = rows == nullptr && !os->m_bReadTracesPointByPoint &&
+                            HasValuesToMap(*base) && HasValuesToMap(*column) &&
+                            xScale.MapsFiniteValues() && yScale.MapsFiniteValues();
+        const int tracedRows = std::min(base->GetCellCount(), column->GetCellCount());
         for (int nextRow = 0;;) {
-            nextRow = world->FillXYPointsFrom(base->GetID(), column->GetID(), nextRow,
-                                              os->m_nTracePartPoints, &os->m_TracePoints, rows);
             const GXYPoints& points = os->m_TracePoints;
-            if (points.empty())
-                break;
             std::vector<CanvasPoint>& pixels = os->m_TracePixels;
-            TracePartPixels(points, xScale, yScale, &pixels);
+            if (direct) {
+                if (nextRow >= tracedRows)
+                    break;
+                const std::size_t count =
+                    std::min(static_cast<std::size_t>(tracedRows - nextRow),
+                             std::max<std::size_t>(1, os->m_nTracePartPoints));
+                DirectTracePartPixels(*base, *column, nextRow, count, xScale, yScale, &pixels);
+                nextRow += static_cast<int>(count);
+            } else {
+                nextRow = world->FillXYPointsFrom(base->GetID(), column->GetID(), nextRow,
+                                                  os->m_nTracePartPoints, &os->m_TracePoints, rows);
+                if (points.empty())
+                    break;
+                TracePartPixels(points, xScale, yScale, &pixels);
+            }
             for (std::size_t k = 0; k < pixels.size(); ++k) {
                 const CanvasPoint p = pixels[k];
                 if (p.x == kNoPixel) {
@@ -770,11 +786,15 @@ void GUIGraphCartesian::OSDrawTraces()
                         dc->MoveTo(p.x, p.y);
                     }
                 }
-                const auto [x, y] = points[k];
-                if (yErrors)
-                    OSDrawErrorBar(x, y, column->GetErrorAmount((*rows)[k], yErrorColumn), true);
-                if (xErrors)
-                    OSDrawErrorBar(x, y, base->GetErrorAmount((*rows)[k], xErrorColumn), false);
+                if (yErrors || xErrors) {
+                    // Error bars: the part was read point by point, with each point's row.
+                    const auto [x, y] = points[k];
+                    if (yErrors)
+                        OSDrawErrorBar(x, y, column->GetErrorAmount((*rows)[k], yErrorColumn),
+                                       true);
+                    if (xErrors)
+                        OSDrawErrorBar(x, y, base->GetErrorAmount((*rows)[k], xErrorColumn), false);
+                }
             }
         }
         line.Flush();
@@ -810,6 +830,69 @@ void GUIGraphCartesian::TracePartPixels(const GXYPoints& points, const GAxisPixe
             CanvasPoint{GDrawing::Clamp16(xScale.ToPixel(x)), GDrawing::Clamp16(yScale.ToPixel(y))};
     }
     if (any) {
+        NoteTracedPoint(low[0], low[1]);
+        NoteTracedPoint(high[0], high[1]);
+    }
+}
+
+bool GUIGraphCartesian::HasValuesToMap(const GColumn& column)
+{
+    return column.GetRawValues().size() >= static_cast<std::size_t>(column.GetCellCount()) &&
+           !column.IsTextColumn();
+}
+
+namespace {
+
+// Whether a row of the column gives a coordinate: for a column of valid numbers alone,
+// whether its value is finite.
+bool IsUsableRow(const GColumn& column, bool numbersOnly, double value, int row)
+{
+    return numbersOnly ? std::isfinite(value) : column.IsValidNumber(row);
+}
+
+}  // namespace
+
+// The points FillXYPointsFrom gives are those of the rows where both cells are valid finite
+// numbers. Every value is mapped in one loop without a branch, which runs in vector registers;
+// a second keeps the pixels of the rows that give points, and their extent.
+void GUIGraphCartesian::DirectTracePartPixels(const GColumn& base, const GColumn& column, int first,
+                                              std::size_t count, const GAxisPixelScale& xScale,
+                                              const GAxisPixelScale& yScale,
+                                              std::vector<CanvasPoint>* pixels)
+{
+    const auto from = static_cast<std::size_t>(first);
+    const double* xs = base.GetRawValues().subspan(from, count).data();
+    const double* ys = column.GetRawValues().subspan(from, count).data();
+    pixels->resize(count);
+    CanvasPoint* out = pixels->data();
+    // Copies of their own, which the stores through `out` cannot change: held in registers.
+    const GAxisPixelScale toX = xScale;
+    const GAxisPixelScale toY = yScale;
+    for (std::size_t k = 0; k < count; ++k) {
+        const double x = std::isfinite(xs[k]) ? xs[k] : 0.0;
+        const double y = std::isfinite(ys[k]) ? ys[k] : 0.0;
+        out[k] = CanvasPoint{toX.ToPixel16OfFinite(x), toY.ToPixel16OfFinite(y)};
+    }
+    const bool xNumbersOnly = base.HoldsValidNumbersOnly();
+    const bool yNumbersOnly = column.HoldsValidNumbersOnly();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    double low[2] = {kInfinity, kInfinity};
+    double high[2] = {-kInfinity, -kInfinity};
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const int row = first + static_cast<int>(k);
+        const double x = xs[k];
+        const double y = ys[k];
+        if (!IsUsableRow(base, xNumbersOnly, x, row) || !IsUsableRow(column, yNumbersOnly, y, row))
+            continue;
+        out[kept++] = out[k];
+        low[0] = std::min(low[0], x);
+        high[0] = std::max(high[0], x);
+        low[1] = std::min(low[1], y);
+        high[1] = std::max(high[1], y);
+    }
+    pixels->resize(kept);
+    if (kept > 0) {
         NoteTracedPoint(low[0], low[1]);
         NoteTracedPoint(high[0], high[1]);
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -800,6 +801,160 @@ TEST_F(CartesianDrawingTest, ADenseTraceIsPrintedAsTheDotsItCoversWithTheSamePic
         EXPECT_LT(paper.m_nLinePoints, 2000u);
         EXPECT_TRUE(pixels->GetPixelRows24() == sheet->GetPixelRows24());
 
+        bool tagged = true;
+        graph->Message(GCoreMsg::kSetTag, &tagged);
+        Page()->DeleteTaggedChildren();
+    }
+}
+
+// A trace whose columns keep their values is mapped from them where they lie; the picture and
+// the traced extent must be those of the point-by-point reading drawn point by point, for any
+// order of the rows, cells that give no point (empty, text, not a number, infinite), values
+// far off the plot, limits either way round or zoomed far in, and every way a trace is drawn.
+TEST_F(CartesianDrawingTest, ATraceMappedFromItsValuesDrawsThePixelsOfThePointByPointReading)
+{
+    EnsureGuiApplication();
+    constexpr int kRows = 30000;
+    std::mt19937 random(2024);
+    std::uniform_real_distribution<double> wave(-1.0, 1.0);
+    std::uniform_int_distribution<int> oddCell(0, 99);
+    // Kinds of data: numbers only (valid number cells, some not finite), or odd cells of
+    // every kind between them.
+    enum class Data {
+        kNumbers,
+        kOdd
+    };
+    const auto makeCells = [&](bool shuffled, Data data) {
+        std::vector<int> order(kRows);
+        for (int i = 0; i < kRows; ++i)
+            order[i] = i;
+        if (shuffled)
+            std::shuffle(order.begin(), order.end(), random);
+        std::vector<Cell> xs, ys;
+        for (int row = 0; row < kRows; ++row) {
+            const int i = order[row];
+            Cell x = static_cast<double>(i);
+            Cell y = std::sin(6.0 * M_PI * i / kRows) + 0.2 * wave(random);
+            const int odd = oddCell(random);
+            if (data == Data::kNumbers) {
+                if (odd == 0)
+                    y = std::nan("");
+                else if (odd == 1)
+                    x = std::numeric_limits<double>::infinity();
+                else if (odd == 2)
+                    y = -1e300;
+                else if (odd == 3)
+                    x = 1e300;
+            } else {
+                switch (odd) {
+                case 0: y = Cell::Empty(); break;
+                case 1: x = "text"; break;
+                case 2: y = std::nan(""); break;
+                case 3: y = 1e300; break;
+                case 4: x = -1e300; break;
+                case 5: x = Cell::Struck(i); break;
+                case 6: y = -std::numeric_limits<double>::infinity(); break;
+                default: break;
+                }
+            }
+            xs.push_back(x);
+            ys.push_back(y);
+        }
+        return std::pair{xs, ys};
+    };
+    struct MappedCase {
+        std::string name;
+        bool shuffled;
+        Data data;
+        bool connect;
+        int protectorStyle;  // 0: none; odd hollow, even filled
+        bool thick;
+        bool bars;
+        // Limits: 0 the whole trace, 1 zoomed in, 2 reversed, 3 a thousandth of a row wide
+        // (offsets of millions of pixels).
+        int limits;
+        int interval = 1;
+    };
+    std::vector<MappedCase> cases = {
+        {"ordered numbers, a line", false, Data::kNumbers, true, 0, false, false, 0},
+        {"ordered numbers, symbols on every point", false, Data::kNumbers, true, 1, false, false,
+         0},
+        {"shuffled numbers, thick, zoomed", true, Data::kNumbers, true, 0, true, false, 1},
+        {"ordered odd cells, plus marks, reversed", false, Data::kOdd, false, 0, false, false, 2},
+        {"shuffled odd cells, a line", true, Data::kOdd, true, 0, false, false, 0},
+        {"ordered odd cells, far zoom", false, Data::kOdd, true, 4, false, false, 3},
+        {"shuffled numbers, plus marks, far zoom", true, Data::kNumbers, false, 0, false, false, 3},
+        {"ordered odd cells, bars", false, Data::kOdd, false, 0, false, true, 1},
+        {"shuffled odd cells, symbols every fifth point", true, Data::kOdd, true, 2, false, false,
+         0, 5},
+    };
+    for (int style = 1; style <= 14; ++style)
+        cases.push_back({"symbol style " + std::to_string(style), style % 3 == 0, Data::kOdd,
+                         style % 2 == 0, style, style % 4 == 0, false, style % 4});
+
+    for (const MappedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [xs, ys] = makeCells(c.shuffled, c.data);
+        const double rows = kRows;
+        GUIGraphCartesian* graph = c.limits == 1   ? MakeGraph(0.3 * rows, 0.5 * rows, -0.5, 0.7)
+                                   : c.limits == 2 ? MakeGraph(rows, 0.0, 1.4, -1.4)
+                                   : c.limits == 3
+                                       ? MakeGraph(0.4 * rows, 0.4 * rows + 1e-3, -1.0, 1.0)
+                                       : MakeGraph(0.0, rows, -1.4, 1.4);
+        graph->SetShowCursorStatus(false);
+        GDataSet* set = m_Build.Set("Mapped");
+        GColumn* base = m_Build.Column(set, "X", xs);
+        GColumn* trace = m_Build.Column(set, "Y", ys);
+        if (c.data == Data::kNumbers) {
+            ASSERT_TRUE(base->HoldsValidNumbersOnly() && trace->HoldsValidNumbersOnly());
+        }
+        trace->SetColor(GRGBColor{0xFFFF, 0, 0});
+        graph->SetBaseColumnID(base->GetID(), true);
+        graph->SetTraces({{base->GetID(), trace->GetID()}}, true);
+        graph->SetConnectLines(c.connect);
+        graph->SetShowPointProtectors(c.protectorStyle != 0);
+        trace->SetPointProtectorStyle(c.protectorStyle);
+        trace->SetPointProtectorInterval(c.interval);
+        graph->SetBarGraph(c.bars);
+        Brain()->SetThickGraphLines(c.thick);
+
+        GCartesianOSData* os = graph->GetCartesianOSData();
+        struct Drawing {
+            std::vector<uint8_t> pixels;
+            bool tracedAny = false;
+            double traced[4] = {};
+        };
+        // Drawn from scratch each time (no kept picture), in parts of 4 099 rows.
+        const auto drawn = [&](bool pointByPoint, bool plainCanvas) {
+            Drawing result;
+            os->m_bReadTracesPointByPoint = pointByPoint;
+            os->m_nTracePartPoints = 4099;
+            graph->Invalidate();
+            std::unique_ptr<Platform::Canvas> image = Platform::CreateMemoryCanvas(700, 600);
+            if (image == nullptr)
+                return result;
+            PlainPixelsCanvas plain(*image);
+            Draw(plainCanvas ? static_cast<Platform::Canvas*>(&plain) : image.get(), graph);
+            result.pixels = image->GetPixelRows24();
+            result.tracedAny = os->m_bTracedAny;
+            result.traced[0] = os->m_TracedX[0];
+            result.traced[1] = os->m_TracedX[1];
+            result.traced[2] = os->m_TracedY[0];
+            result.traced[3] = os->m_TracedY[1];
+            return result;
+        };
+        const Drawing reference = drawn(true, true);
+        ASSERT_FALSE(reference.pixels.empty());
+        ASSERT_TRUE(reference.tracedAny);
+        for (const bool plainCanvas : {false, true}) {
+            SCOPED_TRACE(plainCanvas ? "drawn point by point" : "drawn on whole pixels");
+            const Drawing mapped = drawn(false, plainCanvas);
+            EXPECT_TRUE(mapped.pixels == reference.pixels);
+            EXPECT_EQ(mapped.tracedAny, reference.tracedAny);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(mapped.traced[i], reference.traced[i]) << i;
+        }
+        os->m_bReadTracesPointByPoint = false;
         bool tagged = true;
         graph->Message(GCoreMsg::kSetTag, &tagged);
         Page()->DeleteTaggedChildren();
