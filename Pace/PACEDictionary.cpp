@@ -326,6 +326,17 @@ std::vector<int> Dictionary::GetNounIDs() const
     return ids;
 }
 
+std::vector<int> Dictionary::GetNounIDsFrom(int firstID) const
+{
+    std::vector<int> ids;
+    for (const auto& noun : m_nouns)
+        if (noun->GetID() >= firstID)
+            ids.push_back(noun->GetID());
+    return ids;
+}
+
+int Dictionary::PeekNextNounID() { return s_nextNounID; }
+
 std::vector<int> Dictionary::GetVerbIDs() const
 {
     std::vector<int> ids;

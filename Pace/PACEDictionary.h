@@ -80,6 +80,10 @@ public:
     std::vector<WordInfo> GetNounInfoList() const;
     std::vector<FunctionInfo> GetFunctionInfoList() const;
     std::vector<int> GetNounIDs() const;
+    // The IDs of the nouns given `firstID` or a later one, in list order.
+    std::vector<int> GetNounIDsFrom(int firstID) const;
+    // The ID the next noun added, to any dictionary, will be given.
+    static int PeekNextNounID();
     std::vector<int> GetVerbIDs() const;
     std::vector<std::string> GetConstantNames() const;
     std::vector<std::string> GetVariableNames() const;

@@ -6,21 +6,16 @@
 
 namespace PACE {
 
-NounSnapshot::NounSnapshot(Dictionary* dictionary) : m_dictionary(dictionary)
-{
-    if (m_dictionary) {
-        const std::vector<int> ids = m_dictionary->GetNounIDs();
-        m_ids.insert(ids.begin(), ids.end());
-    }
-}
+NounSnapshot::NounSnapshot(Dictionary* dictionary)
+    : m_dictionary(dictionary), m_firstNewID(Dictionary::PeekNextNounID())
+{}
 
 void NounSnapshot::DeleteNewNouns() const
 {
     if (!m_dictionary)
         return;
-    for (const int id : m_dictionary->GetNounIDs())
-        if (!m_ids.contains(id))
-            m_dictionary->DeleteNounByID(id);
+    for (const int id : m_dictionary->GetNounIDsFrom(m_firstNewID))
+        m_dictionary->DeleteNounByID(id);
 }
 
 }  // namespace PACE

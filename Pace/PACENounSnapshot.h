@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 namespace PACE {
 
 class Dictionary;
@@ -19,7 +17,10 @@ public:
 
 private:
     Dictionary* m_dictionary;
-    std::set<int> m_ids;
+    // Noun IDs come from one counter and are never given twice, so the nouns made since the
+    // snapshot are exactly those numbered from here on: a snapshot costs nothing however many
+    // nouns the dictionary holds (a check takes one for every calculated column).
+    int m_firstNewID;
 };
 
 }  // namespace PACE

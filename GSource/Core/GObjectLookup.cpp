@@ -5,8 +5,13 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GObjectIDIndexScope.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GPageObjectKind.h"
+#include "GSource/Core/GStdObject.h"
+
+#include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -50,6 +55,22 @@ GStdObject* FindInContainer(int32_t query, int32_t fixedID, int32_t id)
     return found != nullptr ? found : FindUnderTemporaryObjects(brain, id);
 }
 
+// The current page first: most lookups during editing concern its objects.
+GObjectSearchRoots SearchRootsOf(GApplicationBrain* brain)
+{
+    GObjectSearchRoots roots;
+    roots.m_pPage = AskBrainFor(brain, GPageMsg::kGetCurrentPageObjectPtr);
+    const int32_t containerQueries[] = {
+        GDataMsg::kGetDataWorldObjectPtr,        GSourceMsg::kGetSourceServerObjectPtr,
+        GTempMsg::kGetTemporaryObjectsObjectPtr, GTempMsg::kGetMathEngineObjectPtr,
+        GDocMsg::kGetDocumentObjectPtr,
+    };
+    static_assert(std::size(containerQueries) == std::tuple_size_v<decltype(roots.m_Containers)>);
+    for (std::size_t i = 0; i < std::size(containerQueries); ++i)
+        roots.m_Containers[i] = AskBrainFor(brain, containerQueries[i]);
+    return roots;
+}
+
 int32_t TypeOf(const GStdObject* object) { return object != nullptr ? object->GetType() : 0; }
 
 }  // namespace
@@ -73,23 +94,26 @@ GStdObject* GetObjectPtrFromID(int32_t id)
         return AskBrainFor(brain, GTempMsg::kGetTemporaryObjectsObjectPtr);
     default: break;
     }
-    // The current page first: most lookups during editing concern its objects.
-    if (GStdObject* page = AskBrainFor(brain, GPageMsg::kGetCurrentPageObjectPtr)) {
-        if (page->GetID() == id)
-            return page;
-        if (GStdObject* found = page->FindDescendantByID(id))
+    const GObjectSearchRoots roots = SearchRootsOf(brain);
+    if (const GObjectIDIndexScope* index = GObjectIDIndexScope::Usable(roots.m_pPage))
+        return index->Find(id);
+    if (roots.m_pPage != nullptr) {
+        if (roots.m_pPage->GetID() == id)
+            return roots.m_pPage;
+        if (GStdObject* found = roots.m_pPage->FindDescendantByID(id))
             return found;
     }
-    const int32_t containerQueries[] = {
-        GDataMsg::kGetDataWorldObjectPtr,        GSourceMsg::kGetSourceServerObjectPtr,
-        GTempMsg::kGetTemporaryObjectsObjectPtr, GTempMsg::kGetMathEngineObjectPtr,
-        GDocMsg::kGetDocumentObjectPtr,
-    };
-    for (int32_t query : containerQueries) {
-        if (GStdObject* found = FindUnder(AskBrainFor(brain, query), id))
+    for (GStdObject* container : roots.m_Containers) {
+        if (GStdObject* found = FindUnder(container, id))
             return found;
     }
     return nullptr;
+}
+
+GObjectSearchRoots GetObjectSearchRoots()
+{
+    GApplicationBrain* brain = LiveBrain();
+    return brain != nullptr ? SearchRootsOf(brain) : GObjectSearchRoots{};
 }
 
 GStdObject* GetObjectPtrFromObjectRef(int32_t type, int32_t id)

@@ -4,12 +4,21 @@
 // the identifier.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 class GStdObject;
 
 GStdObject* GetObjectPtrFromID(int32_t id);
+
+// Where GetObjectPtrFromID looks for an ordinary identifier, in its order: the current page
+// (itself, then its sub-tree), then the sub-trees of the containers; null where there is none.
+struct GObjectSearchRoots {
+    GStdObject* m_pPage = nullptr;
+    std::array<GStdObject*, 5> m_Containers{};
+};
+GObjectSearchRoots GetObjectSearchRoots();
 GStdObject* GetObjectPtrFromObjectRef(int32_t type, int32_t id);
 
 // Typed finders: one container first (answered itself for its fixed identifier), then the

@@ -19,6 +19,7 @@
 #include "GSource/Core/GHeldCounterIDs.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectIDIndexScope.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GPtrFromIDQuery.h"
@@ -479,12 +480,20 @@ void GStdObject::ApplyIDRemapping()
         GIDRemapPair sent = *pair;
         brain->SendToUntaggedSubtree(GTempMsg::kChangeOldIDToNewID, &sent);
     }
-    for (GIDRemapPair pair : pairs)
-        brain->SendToTaggedSubtree(GTempMsg::kAddNewIDIfOldID, &pair);
+    // These two passes change listener lists only, never a child list, and look up listeners
+    // by the hundred for every object of a paste: an index made once answers them.
+    {
+        const GObjectIDIndexScope index;
+        for (GIDRemapPair pair : pairs)
+            brain->SendToTaggedSubtree(GTempMsg::kAddNewIDIfOldID, &pair);
+    }
     bool untag = false;
     brain->Message(GCoreMsg::kSetTag, &untag);
     brain->Message(GTempMsg::kSetBroadcasters, nullptr);
-    brain->Message(GCoreMsg::kRemoveNullListeners, nullptr);
+    {
+        const GObjectIDIndexScope index;
+        brain->Message(GCoreMsg::kRemoveNullListeners, nullptr);
+    }
     brain->Message(GCoreMsg::kValidateDocument, nullptr);
     IDRemapPairs().clear();
 }

@@ -175,6 +175,8 @@ public:
     int32_t IndexOfChild(int32_t id) const;
     int32_t GetMaxIDOfType(int32_t type) const;
     GStdObjectList& GetChildren() { return m_Children; }
+    // How many times a child has left a child list or an object was deleted, so far.
+    static uint64_t GetChildRemovalCount();
     int32_t GetNumChildren() const { return static_cast<int32_t>(m_Children.size()); }
     int32_t CountChildrenOfType(int32_t type) const;
 

@@ -422,6 +422,8 @@ std::vector<GObjectRef> GStdObject::GetDescendantTypeAndIDs() const
 
 void GStdObject::NoteChildRemoved() { ++g_nChildRemovals; }
 
+uint64_t GStdObject::GetChildRemovalCount() { return g_nChildRemovals; }
+
 int32_t GStdObject::SendMessageToChildren(int32_t message, void* data, bool toAll)
 {
     int32_t answer = 0;
