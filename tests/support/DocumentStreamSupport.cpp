@@ -43,6 +43,21 @@ std::string ReadWholeFile(const std::string& path)
     return text.str();
 }
 
+testing::AssertionResult SaveAndOpenDocumentAt(GDocument* document, const std::string& path)
+{
+    document->GetFileRef().AssignPath(path);
+    document->SetUserFileName(path);
+    if (!document->Save())
+        return testing::AssertionFailure() << "File > Save to " << path << " failed";
+    GFileRef ref;
+    ref.AssignPath(path);
+    if (!document->Open(&ref, false))
+        return testing::AssertionFailure() << "File > Open of " << path << " failed";
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
+    return testing::AssertionSuccess();
+}
+
 std::string WithValue(const std::string& text, const std::string& anchor, const std::string& tag,
                       const std::string& value, int* line)
 {

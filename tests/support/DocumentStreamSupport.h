@@ -3,6 +3,8 @@
 
 #include "GSource/Core/GFileIO.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <ostream>
 #include <sstream>
@@ -26,6 +28,12 @@ class GApplicationBrain;
 // (pages, custom fits, data, sources, functions), delivers what the reading posted, and answers
 // what the document then writes.
 std::string ReadIntoEmptiedProgramAndWrite(GApplicationBrain* brain, const std::string& text);
+
+class GDocument;
+
+// File > Save of the document to the file at `path`, then File > Open of that file, as the File
+// menu runs them, and delivers what the opening posted. Fails when either answers failure.
+testing::AssertionResult SaveAndOpenDocumentAt(GDocument* document, const std::string& path);
 
 // Every byte of the file; empty when it cannot be read.
 std::string ReadWholeFile(const std::string& path);

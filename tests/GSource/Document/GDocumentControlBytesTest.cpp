@@ -14,6 +14,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "tests/support/DataWorldBuilder.h"
+#include "tests/support/DocumentStreamSupport.h"
 
 namespace {
 
@@ -30,15 +31,7 @@ protected:
     // File > Save to the test's file, then File > Open of it.
     void SaveAndOpenControlBytesDocument()
     {
-        GDocument* document = Brain()->GetDocument();
-        document->GetFileRef().AssignPath(m_Path.string());
-        document->SetUserFileName(m_Path.string());
-        ASSERT_TRUE(document->Save());
-        GFileRef ref;
-        ref.AssignPath(m_Path.string());
-        ASSERT_TRUE(document->Open(&ref, false));
-        while (HasAsyncMessages())
-            DeliverNextAsyncMessage();
+        ASSERT_TRUE(SaveAndOpenDocumentAt(Brain()->GetDocument(), m_Path.string()));
     }
 
     fs::path m_Path = fs::temp_directory_path() /

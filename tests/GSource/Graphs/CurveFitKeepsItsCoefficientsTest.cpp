@@ -31,6 +31,7 @@
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
 #include "tests/GSource/Math/NistDataset.h"
 #include "tests/support/CartesianGraphFixture.h"
+#include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
@@ -154,13 +155,7 @@ protected:
     {
         m_Path = std::filesystem::temp_directory_path() /
                  ("tabulix-kept-fit-" + std::to_string(::getpid()) + ".qz3");
-        GDocument* document = Brain()->GetDocument();
-        document->GetFileRef().AssignPath(m_Path.string());
-        ASSERT_TRUE(document->Save());
-        GFileRef ref;
-        ref.AssignPath(m_Path.string());
-        ASSERT_TRUE(document->Open(&ref, false));
-        DeliverPosted();
+        ASSERT_TRUE(SaveAndOpenDocumentAt(Brain()->GetDocument(), m_Path.string()));
     }
 
     KeptFitDialog m_Dialog;

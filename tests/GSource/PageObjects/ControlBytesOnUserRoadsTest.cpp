@@ -19,6 +19,7 @@
 #include "GSource/Document/GDocument.h"
 #include "Platform/FileDialogs.h"
 #include "tests/GSource/PageObjects/TableOnPageFixture.h"
+#include "tests/support/DocumentStreamSupport.h"
 
 namespace {
 
@@ -47,14 +48,7 @@ protected:
     // File > Save to the test's file, then File > Open of it.
     void SaveAndOpenControlBytes()
     {
-        GDocument* document = Brain()->GetDocument();
-        document->GetFileRef().AssignPath(m_DocumentPath.string());
-        document->SetUserFileName(m_DocumentPath.string());
-        ASSERT_TRUE(document->Save());
-        GFileRef ref;
-        ref.AssignPath(m_DocumentPath.string());
-        ASSERT_TRUE(document->Open(&ref, false));
-        DeliverPostedControlBytesMessages();
+        ASSERT_TRUE(SaveAndOpenDocumentAt(Brain()->GetDocument(), m_DocumentPath.string()));
     }
     // The cells of every column of every data set, in order.
     std::vector<std::vector<std::string>> AllControlBytesCells() const
