@@ -24,6 +24,7 @@
 #include "GSource/Document/GDocument.h"
 #include "WSource/Shell/CWinTavik.h"
 #include "bench/support/BenchmarkMain.h"
+#include "bench/support/Median.h"
 #include "bench/support/ShownWindowWatch.h"
 
 #include <benchmark/benchmark.h>
@@ -258,15 +259,6 @@ const std::string& SavedDocument()
         return fs::exists(document) ? document : std::string();
     }();
     return path;
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return std::nan("");
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // The stage's time after the one before it; NaN when either is missing (the window was seen

@@ -32,6 +32,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Sources/GTextFileInput.h"
 #include "bench/support/BenchmarkMain.h"
+#include "bench/support/Median.h"
 #include "bench/support/PeakMemory.h"
 #include "bench/support/Seconds.h"
 
@@ -328,13 +329,6 @@ double SecondsOfImportIntoFreshWorld(const std::string& path)
     const long cells = ImportFile(path);
     const double seconds = SecondsSince(t0);
     return cells < 0 ? -1.0 : seconds;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
 // Each iteration imports the mixed file and the numeric file of the same size, each into a

@@ -90,8 +90,6 @@ int32_t DeliverNextAsyncMessage()
     return answer;
 }
 
-bool IsDeliveringAsyncMessage() { return g_nDelivering > 0; }
-
 GAsyncMessage PeekAsyncMessage(int32_t index)
 {
     const std::deque<GAsyncMessage>& queue = Queue();

@@ -28,8 +28,6 @@ bool HasAsyncMessages();
 // Delivers the front entry, first merging away the directly following entries with the same
 // target and message when neither owns data; answers the delivery's result, 0 when empty.
 int32_t DeliverNextAsyncMessage();
-// Whether a posted message is being delivered now (whatever it sends is part of that delivery).
-bool IsDeliveringAsyncMessage();
 // A copy of the entry at the position from the front; all zeros when the queue is shorter.
 GAsyncMessage PeekAsyncMessage(int32_t index);
 // Removes every entry without delivering it, freeing owned data.

@@ -89,7 +89,8 @@ std::size_t WidestLineFields(const std::string& text)
 // it: its numbers are then not taken, and the text pastes as it reads.
 bool FragmentIsDamaged(const std::string& fragment)
 {
-    const GDocument* document = GetApplicationBrainPtr()->GetDocument();
+    const GApplicationBrain* brain = GetApplicationBrainPtr();
+    const GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
     return document == nullptr ||
            GDocumentFragmentCheck::Of(fragment, GDocumentFragmentCheck::Kind::kDataWorld,
                                       document->GetFileIDString())

@@ -949,8 +949,6 @@ std::unique_ptr<Canvas> QtCanvas::CreateCompatibleCanvas(std::int32_t width, std
 
 QImage QtCanvas::SourcePixels(const Canvas& source, const QRect& area) const
 {
-    if (const auto* qtSource = dynamic_cast<const QtCanvas*>(&source); qtSource != nullptr)
-        return qtSource->Image().copy(area);
     QImage copy(area.size(), QImage::Format_RGB32);
     copy.fill(Qt::white);
     for (int y = 0; y < area.height(); ++y) {

@@ -118,8 +118,11 @@ TEST(PACENounSnapshot, TakesBackExactlyTheNounsNotListedWhenItWasTaken)
 
 TEST(PACENounSnapshot, OfNoDictionaryTakesNothingBack)
 {
-    const NounSnapshot none(nullptr);
-    none.DeleteNewNouns();
     Engine engine;
-    EXPECT_EQ(engine.GetDictionary()->GetNounIDs().size(), 4u);
+    const NounSnapshot none(nullptr);
+    for (std::string line : {"v1=1", "v2=2"})
+        engine.Execute(line);
+    const std::vector<int> made = engine.GetDictionary()->GetNounIDs();
+    none.DeleteNewNouns();
+    EXPECT_EQ(engine.GetDictionary()->GetNounIDs(), made);
 }

@@ -164,7 +164,7 @@ std::size_t WholeFigures(const std::string& fixed)
 }
 
 // Whether the figures of a fixed rendering beyond fifteen are figures the double holds: no
-// more than its shortest figures, or those followed by zeros after the point.
+// more than its shortest figures.
 bool FixedShowsOnlyHeldFigures(const std::string& fixed, double value)
 {
     std::string shown;

@@ -2,6 +2,7 @@
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Document/GDocument.h"
+#include "tests/support/DocumentStreamSupport.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -84,13 +85,7 @@ int DialogsFixture::ColoursIn(const QImage& picture, const QRect& area)
 
 void DialogsFixture::SaveAndReopenAt(const std::filesystem::path& path)
 {
-    GDocument* document = Brain()->GetDocument();
-    document->GetFileRef().AssignPath(path.string());
-    EXPECT_TRUE(document->Save());
-    GFileRef ref;
-    ref.AssignPath(path.string());
-    EXPECT_TRUE(document->Open(&ref, false));
-    DeliverPostedMessages();
+    ASSERT_TRUE(SaveAndOpenDocumentAt(Brain()->GetDocument(), path.string()));
 }
 
 void DialogsFixture::DeliverPostedMessages()
