@@ -306,6 +306,7 @@ GTextFieldRule GBlankSeparatedTable::RuleFor(std::size_t first) const
     rule.m_nDataFrom = m_Lines[first].start;
     rule.m_nLeadingTexts = rowNameFields;
     rule.m_nTrailingNumbers = rowNameFields >= 1 ? trailing : 0;
+    rule.m_nTableWidth = width;
     if (named && above->width <= width) {
         rule.m_nSplitFrom = above->start;
         rule.m_nNamesShift = width - above->width;

@@ -46,6 +46,9 @@ struct GTextFieldRule {
     // fields before its last this many as its row name, numbers among them ("Datsun 710",
     // "Hornet 4 Drive"). 0: the row name ends at the first number.
     std::size_t m_nTrailingNumbers = 0;
+    // The width of most data lines, their row names one field: a line of that width is a row
+    // of the table, never a footer, even with a word last ("New Hampshire 3 4 good"). 0: unknown.
+    std::size_t m_nTableWidth = 0;
     // A "#" outside quotes where a field begins or right after a field ends the line's fields:
     // what follows it on a data line is a comment, left out.
     bool m_bTrailingComments = false;

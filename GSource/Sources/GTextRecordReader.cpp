@@ -255,7 +255,10 @@ void GTextRecordReader::ShapeRecord(std::vector<Field>& fields) const
     while (leading < fields.size() && !IsNumber(fields[leading]))
         ++leading;
     const std::size_t rowName = m_Rule.m_nLeadingTexts;
-    if (leading == fields.size() || (leading > rowName && IsFooterOfWords(fields))) {
+    const std::size_t shapedWidth =
+        rowName >= 1 && leading > rowName ? fields.size() - (leading - rowName) : fields.size();
+    const bool tableRow = m_Rule.m_nTableWidth != 0 && shapedWidth == m_Rule.m_nTableWidth;
+    if (leading == fields.size() || (leading > rowName && !tableRow && IsFooterOfWords(fields))) {
         // A footer or a title between blocks.
         const std::string_view line = m_Text.substr(start, m_Position - start);
         fields.assign(1, MadeField(WithoutNumberBlanks(line), kind));
