@@ -525,10 +525,15 @@ void GStdObject::GiveListenerCopies(GApplicationBrain& brain,
     std::vector<GStdObject*> receivers;
     {
         // The objects the offers reach: the tagged walk and whatever is passed on by the way.
+        // The roll call ends with the scope, even should the walk throw.
+        struct RollCall {
+            explicit RollCall(std::vector<GStdObject*>* list) { ListenerCopyReceivers() = list; }
+            ~RollCall() { ListenerCopyReceivers() = nullptr; }
+            RollCall(const RollCall&) = delete;
+            RollCall& operator=(const RollCall&) = delete;
+        } const rollCall(&receivers);
         GIDRemapPair probe = pairs.front();
-        ListenerCopyReceivers() = &receivers;
         brain.SendToTaggedSubtree(GTempMsg::kAddNewIDIfOldID, &probe);
-        ListenerCopyReceivers() = nullptr;
     }
     std::unordered_map<int32_t, std::vector<std::size_t>> pairsByOldID;
     for (std::size_t i = 0; i < pairs.size(); ++i)
