@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <map>
 #include <new>
+#include <queue>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "GSource/Core/GAllocateStdObjectRequest.h"
@@ -304,6 +307,11 @@ int32_t GStdObject::Message(int32_t message, void* data)
         }
         return 0;
     case GTempMsg::kAddNewIDIfOldID:  // data: GIDRemapPair
+        if (data != nullptr && ListenerCopyReceivers() != nullptr) {
+            // A roll call: the message takes its usual road, and each object it reaches says so.
+            ListenerCopyReceivers()->push_back(this);
+            return 0;
+        }
         if (data != nullptr) {
             const auto* pair = static_cast<GIDRemapPair*>(data);
             // Cheapest first: every object of a paste hears every renumbered identifier, and
@@ -484,8 +492,7 @@ void GStdObject::ApplyIDRemapping()
     // by the hundred for every object of a paste: an index made once answers them.
     {
         const GObjectIDIndexScope index;
-        for (GIDRemapPair pair : pairs)
-            brain->SendToTaggedSubtree(GTempMsg::kAddNewIDIfOldID, &pair);
+        GiveListenerCopies(*brain, pairs);
     }
     bool untag = false;
     brain->Message(GCoreMsg::kSetTag, &untag);
@@ -496,6 +503,82 @@ void GStdObject::ApplyIDRemapping()
     }
     brain->Message(GCoreMsg::kValidateDocument, nullptr);
     IDRemapPairs().clear();
+}
+
+std::vector<GStdObject*>*& GStdObject::ListenerCopyReceivers()
+{
+    static std::vector<GStdObject*>* receivers = nullptr;
+    return receivers;
+}
+
+// Offering every pair to every object that existed before the read costs pairs times objects,
+// nearly all of it offers an object turns down. Each object's answer to an offer rests on its
+// own listeners and on which objects exist (neither changed by another object's answer), and an
+// offer made again at once changes nothing, so the objects can take their offers one object at
+// a time. An object takes up, in pair order, only the pairs whose old identifier it listens to
+// by then, which gives the listeners that offering every pair in turn gives.
+void GStdObject::GiveListenerCopies(GApplicationBrain& brain,
+                                    const std::vector<GIDRemapPair>& pairs)
+{
+    if (pairs.empty())
+        return;
+    std::vector<GStdObject*> receivers;
+    {
+        // The objects the offers reach: the tagged walk and whatever is passed on by the way.
+        // The roll call ends with the scope, even should the walk throw.
+        struct RollCall {
+            explicit RollCall(std::vector<GStdObject*>* list) { ListenerCopyReceivers() = list; }
+            ~RollCall() { ListenerCopyReceivers() = nullptr; }
+            RollCall(const RollCall&) = delete;
+            RollCall& operator=(const RollCall&) = delete;
+        } const rollCall(&receivers);
+        GIDRemapPair probe = pairs.front();
+        brain.SendToTaggedSubtree(GTempMsg::kAddNewIDIfOldID, &probe);
+    }
+    std::unordered_map<int32_t, std::vector<std::size_t>> pairsByOldID;
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        pairsByOldID[pairs[i].m_nOldID].push_back(i);
+    std::unordered_set<GStdObject*> done;
+    for (GStdObject* receiver : receivers) {
+        if (done.insert(receiver).second)
+            receiver->TakeListenerCopies(pairs, pairsByOldID);
+    }
+}
+
+void GStdObject::TakeListenerCopies(
+    const std::vector<GIDRemapPair>& pairs,
+    const std::unordered_map<int32_t, std::vector<std::size_t>>& pairsByOldID)
+{
+    // The pairs still to take up, smallest index first; each comes from a listener held.
+    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> due;
+    auto queuePairsOf = [&](int32_t id, std::size_t after, bool all) {
+        const auto found = pairsByOldID.find(id);
+        if (found == pairsByOldID.end())
+            return;
+        for (std::size_t index : found->second) {
+            if (all || index > after)
+                due.push(index);
+        }
+    };
+    for (int32_t listener : Listeners())
+        queuePairsOf(listener, 0, true);
+    std::size_t last = 0;
+    bool any = false;
+    while (!due.empty()) {
+        const std::size_t index = due.top();
+        due.pop();
+        if (any && index == last)
+            continue;
+        any = true;
+        last = index;
+        const GIDRemapPair& pair = pairs[index];
+        if (!AcceptsListenerCopy(pair.m_nOldID) || GetDocumentObjectPtr(pair.m_nOldID) == nullptr ||
+            HasListener(pair.m_nNewID))
+            continue;
+        AddListener(pair.m_nNewID);
+        // Pairs before this one were offered before the object held the new identifier.
+        queuePairsOf(pair.m_nNewID, index, false);
+    }
 }
 
 // ---- Debug trace ----

@@ -14,6 +14,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "GSource/Core/GBroadcastRecord.h"
@@ -23,6 +24,7 @@
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GObjectType.h"
 
+class GApplicationBrain;
 class GFileIO;
 class GStdObject;
 
@@ -210,6 +212,19 @@ protected:
     static std::vector<GIDRemapPair>& IDRemapPairs();
     // Whether the identifier was given as a new one by a pair recorded in this read.
     static bool IsNewIDOfRenumbering(int32_t id);
+
+private:
+    // While set, an object that GTempMsg::kAddNewIDIfOldID reaches notes itself here instead.
+    static std::vector<GStdObject*>*& ListenerCopyReceivers();
+    // Gives the objects that existed before a read the copies of the listeners it renumbered.
+    static void GiveListenerCopies(GApplicationBrain& brain,
+                                   const std::vector<GIDRemapPair>& pairs);
+    // Takes up, in order, the pairs whose old identifier this object listens to.
+    void
+    TakeListenerCopies(const std::vector<GIDRemapPair>& pairs,
+                       const std::unordered_map<int32_t, std::vector<std::size_t>>& pairsByOldID);
+
+protected:
     // Called wherever a child leaves a child list (objects note their own deletion): a walk of
     // SendMessageToChildren then looks which of its children are still in the list, and while
     // nothing left a list it need not look.
