@@ -1,0 +1,314 @@
+// A calculated column computes from its own engine function, and that function is made, remade
+// and put back only through the column's sheet, Undo, Redo and Open. These tests walk those roads
+// with the real sheet and check every column against values computed here: a column whose
+// formula changes shows the new values at once, so does every column computed from it, Undo and
+// Redo bring both back and forth, a saved document reopens with every value where it was, and a
+// column that reads neither is not written. A formula cannot call another engine function (one
+// the engine's own line defined, or another column's): the sheet refuses it, and so does Open.
+#include <QLineEdit>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "GSource/Core/GDialogRunner.h"
+#include "GSource/Core/GFileRef.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GCalcColumnSource.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Math/GMathEngine.h"
+#include "WSource/Dialogs/CWinCalculatedColumnDefinitionDlg.h"
+#include "WSource/Dialogs/CWinCalculatedColumnMultiDlg.h"
+#include "WSource/Shell/CWinDialogRunner.h"
+#include "tests/WSource/Dialogs/DialogsFixture.h"
+#include "tests/support/DocumentStreamSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using RedefinitionPage = CWinCalculatedColumnDefinitionDlg;
+
+// The formulas below, computed here row by row from the Time cells.
+std::vector<double> TimesTwo(const std::vector<double>& time)
+{
+    std::vector<double> values;
+    for (double t : time)
+        values.push_back(2 * t);
+    return values;
+}
+
+std::vector<double> Squared(const std::vector<double>& time)
+{
+    std::vector<double> values;
+    for (double t : time)
+        values.push_back(t * t);
+    return values;
+}
+
+std::vector<double> PlusOne(const std::vector<double>& values)
+{
+    std::vector<double> result;
+    for (double v : values)
+        result.push_back(v + 1);
+    return result;
+}
+
+std::vector<double> PlusHundred(const std::vector<double>& time)
+{
+    std::vector<double> values;
+    for (double t : time)
+        values.push_back(t + 100);
+    return values;
+}
+
+class CWinCalculatedColumnRedefinitionTest : public DialogsFixture {
+protected:
+    void SetUp() override
+    {
+        DialogsFixture::SetUp();
+        m_Path = fs::temp_directory_path() /
+                 ("tabulix-redefinition-" + std::to_string(::getpid()) + ".qz3");
+        SetUndoLevel(100);
+        m_pRun = m_Build.Set("Run 1");
+        m_Build.Column(m_pRun, "Time", {1.0, 2.0, 3.0});
+        m_BrowserWindow.m_State.m_SelectedIDs = {m_pRun->GetID()};
+        m_pPreviousRunner = SetDialogRunner(&m_Runner);
+        // An edit opens the sheet on the page the last edit left: here, the formula's.
+        CWinCalculatedColumnMultiDlg::s_nLastPage = 0;
+    }
+    void TearDown() override
+    {
+        SetDialogRunner(m_pPreviousRunner);
+        std::error_code ignored;
+        fs::remove(m_Path, ignored);
+        DialogsFixture::TearDown();
+    }
+
+    // Data > New Calculated Column, the name and formula typed into the sheet and OK pressed.
+    // Answers the messages the OK showed; a refused sheet is cancelled after them.
+    std::vector<std::string> NewColumn(const std::string& name, const std::string& expression)
+    {
+        const std::size_t before = Shown().size();
+        WithModal(
+            [=](QWidget* dialog) {
+                auto* sheet = static_cast<CWinCalculatedColumnMultiDlg*>(dialog);
+                Type(dialog, RedefinitionPage::kNameID, name.c_str());
+                Type(dialog, RedefinitionPage::kShortNameID, name.c_str());
+                Type(dialog, RedefinitionPage::kExpressionID, expression.c_str());
+                sheet->accept();
+                if (sheet->isVisible())
+                    sheet->reject();
+            },
+            [] { return SendMessageToBrain(GDataMsg::kCreateNewCalculatedColumn, nullptr); });
+        DeliverPostedMessages();
+        const std::vector<std::string> shown = Shown();
+        return {shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end()};
+    }
+
+    // The column's Column Options sheet (Edit Columns), its formula retyped and OK pressed.
+    void Redefine(const std::string& name, const std::string& expression)
+    {
+        GColumn* column = Column(name);
+        ASSERT_NE(column, nullptr) << name;
+        int32_t id = column->GetID();
+        WithModal(
+            [=](QWidget* dialog) {
+                auto* sheet = static_cast<CWinCalculatedColumnMultiDlg*>(dialog);
+                Type(dialog, RedefinitionPage::kExpressionID, expression.c_str());
+                sheet->accept();
+                EXPECT_FALSE(sheet->isVisible()) << ::testing::PrintToString(Shown());
+                if (sheet->isVisible())
+                    sheet->reject();
+            },
+            [&id] { return SendMessageToBrain(GDataMsg::kEditColumn, &id); });
+        DeliverPostedMessages();
+    }
+
+    static void Command(int32_t message)
+    {
+        SendMessageToBrain(message, nullptr);
+        DeliverPostedMessages();
+    }
+
+    // New Time cells, announced as an edit of the table announces them.
+    void SetTime(const std::vector<Cell>& cells)
+    {
+        GColumn* time = Column("Time");
+        ASSERT_NE(time, nullptr);
+        DataWorldBuilder::Fill(time, cells);
+        time->Broadcast(GDataMsg::kDataObjectChangedData, time);
+        DeliverPostedMessages();
+    }
+
+    // Looked up by name each time: Undo and Open put new objects in place of the old.
+    GColumn* Column(const std::string& name) const
+    {
+        GDataSet* run = World()->FindDataSetByName("Run 1");
+        return run != nullptr ? run->FindColumnByName(name) : nullptr;
+    }
+
+    std::vector<double> ValuesOf(const std::string& name) const
+    {
+        const GColumn* column = Column(name);
+        return column != nullptr ? column->GetValuesOrNaN() : std::vector<double>{};
+    }
+
+    GCalcColumnSource* SourceOf(const std::string& name) const
+    {
+        const GColumn* column = Column(name);
+        return column != nullptr ? dynamic_cast<GCalcColumnSource*>(column->GetDataSource())
+                                 : nullptr;
+    }
+
+    // Every column's values against the formulas computed here from the Time cells.
+    void ExpectValues(const std::vector<double>& y, const char* step)
+    {
+        SCOPED_TRACE(step);
+        const std::vector<double> time = ValuesOf("Time");
+        EXPECT_EQ(ValuesOf("Y"), y);
+        EXPECT_EQ(ValuesOf("Z"), PlusOne(y));
+        EXPECT_EQ(ValuesOf("W"), PlusHundred(time));
+    }
+
+    fs::path m_Path;
+    GDataSet* m_pRun = nullptr;
+    CWinDialogRunner m_Runner;
+    GDialogRunner* m_pPreviousRunner = nullptr;
+};
+
+// Y = 2*Time, Z = Y+1 computed from Y, W = Time+100 beside them. Y's formula is changed through
+// its sheet: Y and Z show the new values, W is not written; Undo and Redo take both back and
+// forth; each state saved and opened again computes what it showed, and goes on following Time.
+TEST_F(CWinCalculatedColumnRedefinitionTest, AChangedFormulaReachesEveryColumnComputedFromIt)
+{
+    ASSERT_TRUE(NewColumn("Y", "2*\"Time\"").empty());
+    ASSERT_TRUE(NewColumn("Z", "\"Y\"+1").empty());
+    ASSERT_TRUE(NewColumn("W", "\"Time\"+100").empty());
+    const std::vector<double> time{1.0, 2.0, 3.0};
+    ExpectValues(TimesTwo(time), "made");
+
+    const std::uint64_t beside = Column("W")->GetCellsStamp();
+    Redefine("Y", "\"Time\"^2");
+    ExpectValues(Squared(time), "redefined");
+    EXPECT_EQ(SourceOf("Y")->GetExpression(), "\"Time\"^2");
+    EXPECT_EQ(Column("W")->GetCellsStamp(), beside) << "a column reading neither was written";
+
+    Command(GUndoMsg::kUndo);
+    ExpectValues(TimesTwo(time), "undone");
+    EXPECT_EQ(SourceOf("Y")->GetExpression(), "2*\"Time\"");
+    Command(GUndoMsg::kRedo);
+    ExpectValues(Squared(time), "redone");
+
+    // What Open makes again computes what was saved, and follows Time with the new formula.
+    SaveAndReopenAt(m_Path);
+    ExpectValues(Squared(time), "reopened");
+    SetTime({Cell(4.0), Cell(5.0)});
+    ExpectValues(Squared({4.0, 5.0}), "Time changed after reopening");
+
+    // The old formula saved after an Undo opens as the old formula.
+    Redefine("Y", "2*\"Time\"");
+    ExpectValues(TimesTwo({4.0, 5.0}), "redefined again");
+    Command(GUndoMsg::kUndo);
+    ExpectValues(Squared({4.0, 5.0}), "undone again");
+    Command(GUndoMsg::kRedo);
+    SaveAndReopenAt(m_Path);
+    ExpectValues(TimesTwo({4.0, 5.0}), "reopened after redo");
+    SetTime({Cell(-1.0), Cell(0.5), Cell(7.0)});
+    ExpectValues(TimesTwo({-1.0, 0.5, 7.0}), "Time changed after the second reopening");
+}
+
+// A formula may call the calculator's functions only: one defined by the engine's own line, and
+// the engine function of another calculated column (whose formula may change under it), are
+// refused by name with the message of an unknown word, and no column is made.
+TEST_F(CWinCalculatedColumnRedefinitionTest, AFormulaCallingAnotherEngineFunctionIsRefused)
+{
+    ASSERT_TRUE(NewColumn("Y", "2*\"Time\"").empty());
+    GCalcColumnSource* y = SourceOf("Y");
+    ASSERT_NE(y, nullptr);
+    const std::string columnFunction = y->GetFunctionName();
+    ASSERT_FALSE(columnFunction.empty());
+    // One user function of a word and one of a single letter, as the engine's line makes them.
+    for (std::string line : {"cube(t)=t^3", "f(t)=t*10"})
+        SendMessageToBrain(GTempMsg::kParseCommand, &line);
+    GMathEngine* math = Brain()->GetMathEngine();
+    ASSERT_NE(math->GetWordID("cube"), 0) << "the engine's line defined no cube";
+    ASSERT_NE(math->GetWordID("f"), 0) << "the engine's line defined no f";
+    math->ClearErrorsAndOutput();
+
+    struct Case {
+        std::string expression;
+        std::string message;
+    };
+    const std::string notAFunction = " is not a valid function.  Please retype your expression.";
+    // A single letter before "(" multiplies, as x or e would: it is refused as a factor.
+    const std::string notAConstant = " is not a valid constant.  Please retype the expression.";
+    const std::vector<Case> cases = {
+        {"cube(\"Time\")", "cube" + notAFunction},
+        {"2*cube(\"Time\")+1", "cube" + notAFunction},
+        {"sin(cube(\"Time\"))", "cube" + notAFunction},
+        {"f(\"Time\")", "f" + notAConstant},
+        {columnFunction + "(\"Time\")", columnFunction + notAFunction},
+        {"\"Time\"-" + columnFunction + "(\"Time\")", columnFunction + notAFunction},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expression);
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        EXPECT_EQ(NewColumn("Q", c.expression), std::vector<std::string>{c.message});
+        EXPECT_EQ(Column("Q"), nullptr);
+    }
+    EXPECT_EQ(ValuesOf("Y"), TimesTwo({1.0, 2.0, 3.0}));
+}
+
+// A saved document whose second column was edited, outside the program, to call the first
+// column's engine function: Open refuses it by the line of that formula, and what was on screen
+// stays, computing as before.
+TEST_F(CWinCalculatedColumnRedefinitionTest, OpenRefusesAFormulaCallingAnotherColumnsFunction)
+{
+    ASSERT_TRUE(NewColumn("Y", "2*\"Time\"").empty());
+    ASSERT_TRUE(NewColumn("Z", "\"Y\"+1").empty());
+    const std::string function = SourceOf("Y")->GetFunctionName();
+    GDocument* document = Brain()->GetDocument();
+    document->GetFileRef().AssignPath(m_Path.string());
+    ASSERT_TRUE(document->Save());
+
+    std::string text = ReadWholeFile(m_Path.string());
+    const std::string written = "<CalcExpression>\"Y\"+1</CalcExpression>";
+    const std::size_t at = text.find(written);
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string edited = "<CalcExpression>" + function + "(\"Time\")+1</CalcExpression>";
+    text.replace(at, written.size(), edited);
+    {
+        std::ofstream out(m_Path, std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+    const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    const std::size_t before = Shown().size();
+    GFileRef ref;
+    ref.AssignPath(m_Path.string());
+    EXPECT_FALSE(document->Open(&ref, false));
+    DeliverPostedMessages();
+    ASSERT_EQ(Shown().size(), before + 1);
+    EXPECT_EQ(Shown().back(), m_Path.filename().string() + " is damaged from line " +
+                                  std::to_string(line) +
+                                  " on and was not opened; the document on screen is unchanged.");
+    EXPECT_EQ(ValuesOf("Y"), TimesTwo({1.0, 2.0, 3.0}));
+    EXPECT_EQ(ValuesOf("Z"), PlusOne(TimesTwo({1.0, 2.0, 3.0})));
+    SetTime({Cell(5.0)});
+    EXPECT_EQ(ValuesOf("Y"), TimesTwo({5.0}));
+    EXPECT_EQ(ValuesOf("Z"), PlusOne(TimesTwo({5.0})));
+}
+
+}  // namespace
