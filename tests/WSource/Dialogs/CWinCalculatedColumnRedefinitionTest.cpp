@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
@@ -32,6 +34,7 @@
 #include "WSource/Shell/CWinDialogRunner.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
+#include "tests/support/FakeClipboard.h"
 
 namespace fs = std::filesystem;
 
@@ -309,6 +312,53 @@ TEST_F(CWinCalculatedColumnRedefinitionTest, OpenRefusesAFormulaCallingAnotherCo
     SetTime({Cell(5.0)});
     EXPECT_EQ(ValuesOf("Y"), TimesTwo({5.0}));
     EXPECT_EQ(ValuesOf("Z"), PlusOne(TimesTwo({5.0})));
+}
+
+}  // namespace
+
+namespace {
+
+// The same formula in a fragment on the clipboard, as a copy of Run 1 edited outside the program:
+// Paste refuses it and adds nothing, and the columns on screen go on computing.
+TEST_F(CWinCalculatedColumnRedefinitionTest, PasteRefusesAFormulaCallingAnotherColumnsFunction)
+{
+    FakeClipboard clipboard;
+    ASSERT_TRUE(NewColumn("Y", "2*\"Time\"").empty());
+    ASSERT_TRUE(NewColumn("Z", "\"Y\"+1").empty());
+    const std::string function = SourceOf("Y")->GetFunctionName();
+    std::vector<GObjectRef> selection{m_pRun->GetTypeAndID()};
+    ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserCopy, &selection), 0);
+
+    std::map<std::string, std::string> contents = clipboard.Contents();
+    const std::string written = "<CalcExpression>\"Y\"+1</CalcExpression>";
+    int edited = 0;
+    for (auto& [format, text] : contents) {
+        const std::size_t at = text.find(written);
+        if (at == std::string::npos)
+            continue;
+        text.replace(at, written.size(),
+                     "<CalcExpression>" + function + "(\"Time\")+1</CalcExpression>");
+        ++edited;
+    }
+    ASSERT_GT(edited, 0) << "no fragment holds the formula";
+    clipboard.SetContents(contents);
+
+    const std::vector<int> setsBefore = World()->GetChildIDs();
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    const std::size_t before = Shown().size();
+    World()->Message(GDataMsg::kDataBrowserPaste, nullptr);
+    DeliverPostedMessages();
+    ASSERT_EQ(Shown().size(), before + 1);
+    const std::string refusal = Shown().back();
+    EXPECT_EQ(refusal.rfind("What was copied is damaged from its line ", 0), 0u) << refusal;
+    const std::string end = " on and was not pasted; the document is unchanged.";
+    EXPECT_TRUE(refusal.size() > end.size() &&
+                refusal.compare(refusal.size() - end.size(), end.size(), end) == 0)
+        << refusal;
+    EXPECT_EQ(World()->GetChildIDs(), setsBefore);
+    SetTime({Cell(3.0), Cell(-2.0)});
+    EXPECT_EQ(ValuesOf("Y"), TimesTwo({3.0, -2.0}));
+    EXPECT_EQ(ValuesOf("Z"), PlusOne(TimesTwo({3.0, -2.0})));
 }
 
 }  // namespace
