@@ -289,7 +289,7 @@ TEST_F(CWinCalculatedColumnRedefinitionTest, OpenRefusesAFormulaCallingAnotherCo
     const std::string written = "<CalcExpression>\"Y\"+1</CalcExpression>";
     const std::size_t at = text.find(written);
     ASSERT_NE(at, std::string::npos) << text;
-    const std::string edited = "<CalcExpression>" + function + "(\"Time\")+1</CalcExpression>";
+    const std::string edited = "<CalcExpression>" + function + "(\"Y\")+1</CalcExpression>";
     text.replace(at, written.size(), edited);
     {
         std::ofstream out(m_Path, std::ios::binary | std::ios::trunc);
@@ -337,7 +337,7 @@ TEST_F(CWinCalculatedColumnRedefinitionTest, PasteRefusesAFormulaCallingAnotherC
         if (at == std::string::npos)
             continue;
         text.replace(at, written.size(),
-                     "<CalcExpression>" + function + "(\"Time\")+1</CalcExpression>");
+                     "<CalcExpression>" + function + "(\"Y\")+1</CalcExpression>");
         ++edited;
     }
     ASSERT_GT(edited, 0) << "no fragment holds the formula";
