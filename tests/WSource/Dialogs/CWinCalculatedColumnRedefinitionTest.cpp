@@ -1,10 +1,11 @@
 // A calculated column computes from its own engine function, and that function is made, remade
 // and put back only through the column's sheet, Undo, Redo and Open. These tests walk those roads
 // with the real sheet and check every column against values computed here: a column whose
-// formula changes shows the new values at once, so does every column computed from it, Undo and
-// Redo bring both back and forth, a saved document reopens with every value where it was, and a
-// column that reads neither is not written. A formula cannot call another engine function (one
-// the engine's own line defined, or another column's): the sheet refuses it, and so does Open.
+// formula changes shows the new values at once, so does every column computed from it; Undo and
+// Redo bring both back and forth (also of a deletion that took both); a saved document reopens
+// with every value where it was; a column that reads neither is not written. A formula cannot
+// call another engine function (one the engine's own line defined, or another column's): the
+// sheet refuses it, and so do Open and Paste.
 #include <QLineEdit>
 
 #include <unistd.h>
@@ -229,6 +230,40 @@ TEST_F(CWinCalculatedColumnRedefinitionTest, AChangedFormulaReachesEveryColumnCo
     ExpectValues(TimesTwo({4.0, 5.0}), "reopened after redo");
     SetTime({Cell(-1.0), Cell(0.5), Cell(7.0)});
     ExpectValues(TimesTwo({-1.0, 0.5, 7.0}), "Time changed after the second reopening");
+}
+
+// Y redefined, then deleted from the data browser: Z, computed from it, goes with it after the
+// question; Undo brings both back computing Y's new formula, Redo takes them away again, and Undo
+// once more, saved and reopened, still computes and follows Time.
+TEST_F(CWinCalculatedColumnRedefinitionTest, AColumnDeletedAfterItsFormulaChangedComesBackWithIt)
+{
+    ASSERT_TRUE(NewColumn("Y", "2*\"Time\"").empty());
+    ASSERT_TRUE(NewColumn("Z", "\"Y\"+1").empty());
+    ASSERT_TRUE(NewColumn("W", "\"Time\"+100").empty());
+    Redefine("Y", "\"Time\"^2");
+    const std::vector<double> time{1.0, 2.0, 3.0};
+    ExpectValues(Squared(time), "redefined");
+
+    std::vector<int32_t> ids{Column("Y")->GetID()};
+    AgreeToDeleteWhatGoesWith(ids);
+    World()->Message(GDataMsg::kDataBrowserDelete, &ids);
+    DeliverPostedMessages();
+    EXPECT_EQ(Column("Y"), nullptr);
+    EXPECT_EQ(Column("Z"), nullptr);
+    EXPECT_EQ(ValuesOf("W"), PlusHundred(time));
+
+    Command(GUndoMsg::kUndo);
+    ExpectValues(Squared(time), "deletion undone");
+    Command(GUndoMsg::kRedo);
+    EXPECT_EQ(Column("Y"), nullptr);
+    EXPECT_EQ(Column("Z"), nullptr);
+    Command(GUndoMsg::kUndo);
+    SetTime({Cell(6.0), Cell(-3.0)});
+    ExpectValues(Squared({6.0, -3.0}), "Time changed after the deletion was undone");
+    SaveAndReopenAt(m_Path);
+    ExpectValues(Squared({6.0, -3.0}), "reopened");
+    SetTime({Cell(0.5)});
+    ExpectValues(Squared({0.5}), "Time changed after reopening");
 }
 
 // A formula may call the calculator's functions only: one defined by the engine's own line, and
