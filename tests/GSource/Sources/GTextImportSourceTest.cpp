@@ -659,6 +659,23 @@ TEST_F(GTextImportSourceTest, AHashInAWordIsTheWords)
     }
 }
 
+// The blanks after a comma belong to the separator in the fields where every line writes them:
+// a semicolon inside a text field separates nothing in a comma file, so it moves no field's
+// blanks to another. (The "Remark" column, written ", " on every line, kept its blanks where
+// a semicolon stood in a note.)
+TEST_F(GTextImportSourceTest, ASemicolonInACommaFileMovesNoBlanks)
+{
+    ASSERT_EQ(ImportCommand(Write("sites.csv", "Site, Note, Level,Unit, Remark\n"
+                                               "A, dry, 1.5,cm, calm\n"
+                                               "B, wet; cold, 2.5,cm, windy\n")),
+              0);
+    EXPECT_EQ(TypedCells(), (CellTable{{"'Site'", "'A'", "'B'"},
+                                       {"'Note'", "'dry'", "'wet; cold'"},
+                                       {"'Level'", "1.5", "2.5"},
+                                       {"'Unit'", "'cm'", "'cm'"},
+                                       {"'Remark'", "'calm'", "'windy'"}}));
+}
+
 // Blank-separated files as R's write.table, gnuplot's demos and NIST's reference data write
 // them: a quoted names line over quoted row names, comment lines between blocks, a page of
 // titles over the data. Each comment and title line is one text in the first column.
