@@ -5,6 +5,7 @@
 
 #include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Sources/GBlankSeparatedTable.h"
+#include "GSource/Sources/GRowNameRule.h"
 #include "GSource/Sources/GTextImportNumber.h"
 
 GTextRecordReader::GTextRecordReader(std::string_view text, const GTextFieldRule& rule,
@@ -209,16 +210,6 @@ bool IsNumberOrMissing(const GTextRecordField& field)
     return GBlankSeparatedTable::IsNumberOrMissing(field.bytes);
 }
 
-// How many of the last fields are numbers or missing ones.
-template <class Field>
-std::size_t TrailingNumbers(const std::vector<Field>& fields)
-{
-    std::size_t count = 0;
-    while (count < fields.size() && IsNumberOrMissing(fields[fields.size() - 1 - count]))
-        ++count;
-    return count;
-}
-
 // Whether a line with words before its first number beyond the row names is a footer of words
 // ("End of data. 5 readings."): fewer numbers than words, and a word last.
 template <class Field>
@@ -264,9 +255,9 @@ void GTextRecordReader::ShapeRecord(std::vector<Field>& fields) const
                           EmptyField(m_Text.substr(start, 0), kind));
         return;
     }
-    std::size_t leading = 0;
-    while (leading < fields.size() && !IsNumber(fields[leading]))
-        ++leading;
+    const std::span<const Field> all(fields);
+    const std::size_t leading =
+        GRowNameRule::LeadingTexts(all, [](const Field& field) { return IsNumber(field); });
     const std::size_t rowName = m_Rule.m_nLeadingTexts;
     const std::size_t shapedWidth =
         rowName >= 1 && leading > rowName ? fields.size() - (leading - rowName) : fields.size();
@@ -279,10 +270,11 @@ void GTextRecordReader::ShapeRecord(std::vector<Field>& fields) const
     }
     // The row name: the fields before the row's last numbers where the table's rows end with
     // a count of them, else the words before its first number.
-    const std::size_t trailing = m_Rule.m_nTrailingNumbers;
-    const std::size_t names = trailing >= 1 && leading >= 1 && TrailingNumbers(fields) >= trailing
-                                  ? fields.size() - trailing
-                                  : leading;
+    const std::size_t names =
+        GRowNameRule::RowNameFields(fields.size(), leading, m_Rule.m_nTrailingNumbers, [&all] {
+            return GRowNameRule::TrailingNumbers(
+                all, [](const Field& field) { return IsNumberOrMissing(field); });
+        });
     if (rowName == 0 || names <= rowName)
         return;
     // The first fields are one row name, unless one of them is quoted (a name of its own).
