@@ -5,6 +5,7 @@
 #include <span>
 
 #include "GSource/Core/GWholeNumberText.h"
+#include "GSource/Sources/GRowNameRule.h"
 #include "GSource/Sources/GTextImportNumber.h"
 #include "GSource/Sources/GTextRecordReader.h"
 
@@ -44,16 +45,6 @@ std::string_view Unquoted(std::string_view field, std::string& copy)
         return WithoutNumberBlanks(field);
     copy = GTextRecordReader::FieldText(field);
     return WithoutNumberBlanks(copy);
-}
-
-// How many fields at the end of the line are numbers or missing ones.
-std::size_t TrailingNumbers(const std::vector<std::string_view>& fields)
-{
-    std::size_t count = 0;
-    while (count < fields.size() &&
-           GBlankSeparatedTable::IsNumberOrMissing(fields[fields.size() - 1 - count]))
-        ++count;
-    return count;
 }
 
 }  // namespace
@@ -142,13 +133,12 @@ bool GBlankSeparatedTable::TakeLine(std::size_t start, const std::vector<std::st
     line.start = start;
     line.width = fields.size();
     line.otherSeparators = otherSeparators;
-    const std::size_t looked = std::min(fields.size(), kFieldsLookedAt);
-    while (line.leadingTexts < looked && !IsWrittenAsNumber(fields[line.leadingTexts]))
-        ++line.leadingTexts;
-    line.holdsNumber = line.leadingTexts < looked;
+    const std::span<const std::string_view> all(fields);
+    line.leadingTexts = GRowNameRule::LeadingTexts(all, IsWrittenAsNumber, kFieldsLookedAt);
+    line.holdsNumber = line.leadingTexts < std::min(fields.size(), kFieldsLookedAt);
     line.mostlyNumbers = HoldsMostlyNumbers(fields);
     line.endsWithNumber = IsWrittenAsNumber(last);
-    line.trailingNumbers = TrailingNumbers(fields);
+    line.trailingNumbers = GRowNameRule::TrailingNumbers(all, IsNumberOrMissing);
     line.numbersOnly = line.leadingTexts == 0 && line.endsWithNumber &&
                        std::all_of(fields.begin(), fields.end(), IsWrittenAsNumber);
     line.separators = SeparatorsOf(text);
@@ -252,10 +242,8 @@ std::size_t GBlankSeparatedTable::FirstLineOfLongestRun() const
 
 std::size_t GBlankSeparatedTable::RowNameFields(const Line& line, std::size_t trailing)
 {
-    // A row name begins with a word; the numbers it holds are those before the row's own.
-    if (trailing >= 1 && line.leadingTexts >= 1 && line.trailingNumbers >= trailing)
-        return line.width - trailing;
-    return line.leadingTexts;
+    return GRowNameRule::RowNameFields(line.width, line.leadingTexts, trailing,
+                                       [&line] { return line.trailingNumbers; });
 }
 
 GTextFieldRule GBlankSeparatedTable::RuleFor(std::size_t first) const

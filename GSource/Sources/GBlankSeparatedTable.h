@@ -6,7 +6,8 @@
 // number, as a line beside it of the same width does (words before the numbers: R's CO2); a
 // line of numbers alone, however short, is a data line too where a data line of two fields or
 // more stands. Numbers a cell cannot hold (1e30, 5e-324) count as numbers here: they are kept as
-// texts in their own fields. What follows a "#" on a line is a comment, no field. The table
+// texts in their own fields. What follows a "#" that begins a field or ends a number on a line
+// is a comment, no field; a "#" in a word is the word's ("No#3"). The table
 // begins at the longest run of data lines (comment lines and lines of blanks standing
 // anywhere); the line just above it is its names line when it holds no number and has no more
 // fields than most data lines, its names then standing over the last columns (the first ones

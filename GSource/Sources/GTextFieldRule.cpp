@@ -118,15 +118,21 @@ GTextFieldRule GTextFieldRule::ChooseForPlainColumns(std::string_view text)
             continue;
         LineSeparators& line = lines.emplace_back();
         line.data = GBlankSeparatedTable::HoldsMostlyNumbers(fields);
-        // Each field but the last ends at the separator after it.
+        // Each field but the last ends at the separator after it. The blanks after commas are
+        // told by field as the tabs-and-commas rule numbers the fields, which they serve: a
+        // semicolon inside a field separates nothing there.
+        std::size_t commaField = 0;
         for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
             const char separator = fields[i].data()[fields[i].size()];
             line.tab = line.tab || separator == '\t';
             line.comma = line.comma || separator == ',';
             line.semicolon = line.semicolon || separator == ';';
-            if (separator == ',' && i + 1 < kFieldsWithCommasLookedAt) {
-                line.afterComma.resize(i + 2);
-                line.afterComma[i + 1] = fields[i + 1].starts_with(' ') ? 1 : 2;
+            if (separator != '\t' && separator != ',')
+                continue;
+            ++commaField;
+            if (separator == ',' && commaField < kFieldsWithCommasLookedAt) {
+                line.afterComma.resize(commaField + 1);
+                line.afterComma[commaField] = fields[i + 1].starts_with(' ') ? 1 : 2;
             }
         }
         line.holdsNumber = std::any_of(fields.begin(), fields.end(), [](std::string_view field) {

@@ -49,8 +49,9 @@ struct GTextFieldRule {
     // The width of most data lines, their row names one field: a line of that width is a row
     // of the table, never a footer, even with a word last ("New Hampshire 3 4 good"). 0: unknown.
     std::size_t m_nTableWidth = 0;
-    // A "#" outside quotes where a field begins or right after a field ends the line's fields:
-    // what follows it on a data line is a comment, left out.
+    // A "#" outside quotes where a field begins, right after a number or right after a quoted
+    // field ends the line's fields: what follows it on a data line is a comment, left out. One
+    // inside or at the end of a word is the word's ("No#3", "A#").
     bool m_bTrailingComments = false;
     // By a field's index in its line: whether the blanks after the comma before it belong to
     // the separator (a comma file written with ", ", every line alike).

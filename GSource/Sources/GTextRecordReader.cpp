@@ -5,6 +5,7 @@
 
 #include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Sources/GBlankSeparatedTable.h"
+#include "GSource/Sources/GRowNameRule.h"
 #include "GSource/Sources/GTextImportNumber.h"
 
 GTextRecordReader::GTextRecordReader(std::string_view text, const GTextFieldRule& rule,
@@ -18,8 +19,10 @@ GTextRecordReader::GTextRecordReader(std::string_view text, const GTextFieldRule
     }
     m_FieldStop['\r'] = true;
     m_FieldStop['\n'] = true;
+    // A "#" ends a number, not a word ("No#3", "A#"): see CommentCut.
+    m_NumberStop = m_FieldStop;
     if (m_Rule.m_bTrailingComments)
-        m_FieldStop['#'] = true;
+        m_NumberStop['#'] = true;
     if (!IsSeparator(m_Rule.m_OtherDecimalPoint))
         m_OtherDecimalPoint = m_Rule.m_OtherDecimalPoint;
     // What a number's text may begin with, blanks around it aside.
@@ -33,8 +36,8 @@ GTextRecordReader::GTextRecordReader(std::string_view text, const GTextFieldRule
     for (char c : std::string_view("0123456789.eE \t"))
         m_NoNumberAfterDigits[static_cast<unsigned char>(c)] = false;
     m_NoNumberAfterDigits[static_cast<unsigned char>(point)] = false;
-    for (std::size_t c = 0; c < m_FieldStop.size(); ++c) {
-        if (m_FieldStop[c])
+    for (std::size_t c = 0; c < m_NumberStop.size(); ++c) {
+        if (m_NumberStop[c])
             m_NoNumberAfterDigits[c] = false;
     }
 }
@@ -100,6 +103,17 @@ std::size_t GTextRecordReader::LineEnd(std::size_t at) const
 bool GTextRecordReader::IsCommentStart(std::size_t at) const
 {
     return m_Rule.m_bTrailingComments && at < m_Text.size() && m_Text[at] == '#';
+}
+
+std::size_t GTextRecordReader::CommentCut(std::size_t start, std::size_t stop) const
+{
+    if (!m_Rule.m_bTrailingComments)
+        return stop;
+    const std::size_t mark = m_Text.substr(start, stop - start).find('#');
+    if (mark == std::string_view::npos)
+        return stop;
+    return GBlankSeparatedTable::IsWrittenAsNumber(m_Text.substr(start, mark)) ? start + mark
+                                                                               : stop;
 }
 
 std::size_t GTextRecordReader::PastSeparator(std::size_t at, std::size_t nextField) const
@@ -196,16 +210,6 @@ bool IsNumberOrMissing(const GTextRecordField& field)
     return GBlankSeparatedTable::IsNumberOrMissing(field.bytes);
 }
 
-// How many of the last fields are numbers or missing ones.
-template <class Field>
-std::size_t TrailingNumbers(const std::vector<Field>& fields)
-{
-    std::size_t count = 0;
-    while (count < fields.size() && IsNumberOrMissing(fields[fields.size() - 1 - count]))
-        ++count;
-    return count;
-}
-
 // Whether a line with words before its first number beyond the row names is a footer of words
 // ("End of data. 5 readings."): fewer numbers than words, and a word last.
 template <class Field>
@@ -251,9 +255,9 @@ void GTextRecordReader::ShapeRecord(std::vector<Field>& fields) const
                           EmptyField(m_Text.substr(start, 0), kind));
         return;
     }
-    std::size_t leading = 0;
-    while (leading < fields.size() && !IsNumber(fields[leading]))
-        ++leading;
+    const std::span<const Field> all(fields);
+    const std::size_t leading =
+        GRowNameRule::LeadingTexts(all, [](const Field& field) { return IsNumber(field); });
     const std::size_t rowName = m_Rule.m_nLeadingTexts;
     const std::size_t shapedWidth =
         rowName >= 1 && leading > rowName ? fields.size() - (leading - rowName) : fields.size();
@@ -266,10 +270,11 @@ void GTextRecordReader::ShapeRecord(std::vector<Field>& fields) const
     }
     // The row name: the fields before the row's last numbers where the table's rows end with
     // a count of them, else the words before its first number.
-    const std::size_t trailing = m_Rule.m_nTrailingNumbers;
-    const std::size_t names = trailing >= 1 && leading >= 1 && TrailingNumbers(fields) >= trailing
-                                  ? fields.size() - trailing
-                                  : leading;
+    const std::size_t names =
+        GRowNameRule::RowNameFields(fields.size(), leading, m_Rule.m_nTrailingNumbers, [&all] {
+            return GRowNameRule::TrailingNumbers(
+                all, [](const Field& field) { return IsNumberOrMissing(field); });
+        });
     if (rowName == 0 || names <= rowName)
         return;
     // The first fields are one row name, unless one of them is quoted (a name of its own).
@@ -308,7 +313,7 @@ std::size_t GTextRecordReader::ReadTypedField(std::size_t start, GTextRecordFiel
         m_bPlainPoint
             ? ScanImportNumber(text + start, end, m_OtherDecimalPoint, &field.value, &field.places)
             : nullptr;
-    if (after != nullptr && (after == end || m_FieldStop[static_cast<unsigned char>(*after)])) {
+    if (after != nullptr && (after == end || m_NumberStop[static_cast<unsigned char>(*after)])) {
         const auto stop = static_cast<std::size_t>(after - text);
         field.bytes = m_Text.substr(start, stop - start);
         field.kind = Kind::kNumber;
@@ -342,7 +347,10 @@ std::size_t GTextRecordReader::ReadFieldRest(std::size_t start, const char* from
     unsigned char bits = 0;
     while (at < end && !m_FieldStop[static_cast<unsigned char>(*at)])
         bits |= static_cast<unsigned char>(*at++);
-    const auto stop = static_cast<std::size_t>(at - text);
+    const auto whole = static_cast<std::size_t>(at - text);
+    const std::size_t stop = CommentCut(start, whole);
+    // A number against a comment is left to the general rule, whatever its first bytes said.
+    noNumber = noNumber && stop == whole;
     field.bytes = m_Text.substr(start, stop - start);
     const bool ascii = (bits & 0x80) == 0;
     field.kind =
@@ -400,7 +408,7 @@ bool GTextRecordReader::NextNumberRecord(std::span<double> values, std::span<int
         // A number must end where its field does. One written with an exponent shows as
         // written, which its places alone do not tell: its record is read field by field.
         if (after == nullptr ||
-            (after < text + size && !m_FieldStop[static_cast<unsigned char>(*after)]) ||
+            (after < text + size && !m_NumberStop[static_cast<unsigned char>(*after)]) ||
             (wantsPlaces && exponent))
             return false;
         if (wantsPlaces)
@@ -435,15 +443,21 @@ std::size_t GTextRecordReader::SkipSeparatorRun(std::size_t at) const
 std::size_t GTextRecordReader::FieldEnd(std::size_t start)
 {
     std::size_t at = start;
+    bool quoted = false;
     if (m_Rule.m_bQuotes && m_Text[start] == '"') {
         const std::size_t closing = ClosingQuote(start);
-        if (closing != std::string_view::npos)
+        if (closing != std::string_view::npos) {
+            // A comment may begin right after the closing quote; a "#" inside is the text's.
+            quoted = true;
             at = closing + 1;
+            if (IsCommentStart(at))
+                return at;
+        }
     }
     const std::size_t size = m_Text.size();
     while (at < size && !m_FieldStop[static_cast<unsigned char>(m_Text[at])])
         ++at;
-    return at;
+    return quoted ? at : CommentCut(start, at);
 }
 
 std::size_t GTextRecordReader::ClosingQuote(std::size_t start)

@@ -87,6 +87,10 @@ private:
     // Whether a comment that ends the line's fields begins at the offset (see
     // GTextFieldRule::m_bTrailingComments).
     bool IsCommentStart(std::size_t at) const;
+    // Where an unquoted field from start to stop ends when the rule reads trailing comments: at
+    // its "#" when what stands before it is a number ("3# x"), else at stop, the "#" being a
+    // word's ("No#3", "A#").
+    std::size_t CommentCut(std::size_t start, std::size_t stop) const;
     // Past the separator at the offset, and past the blanks after a comma where they belong to
     // it before the line's field nextField (GTextFieldRule::m_BlanksAfterComma).
     std::size_t PastSeparator(std::size_t at, std::size_t nextField) const;
@@ -123,6 +127,9 @@ private:
     bool m_bShapesLines = false;
     std::array<bool, 256> m_Separator{};
     std::array<bool, 256> m_FieldStop{};
+    // The bytes that end a field that is a number: those that end any field, and a comment's
+    // "#" where the rule reads trailing comments.
+    std::array<bool, 256> m_NumberStop{};
     // The rule's other decimal point, unless it also separates fields; 0 for none.
     char m_OtherDecimalPoint = 0;
     // The bytes a field that is a number may begin with, blanks included.

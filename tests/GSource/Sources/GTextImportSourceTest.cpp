@@ -634,6 +634,48 @@ TEST_F(GTextImportSourceTest, EveryLineSplitsAsItsWriterMeantIt)
     }
 }
 
+// A "#" is a comment only where a field begins or right after a number: one inside or at the end
+// of a word is the word's, so a sample named "No#3" or "A#" keeps its row. (The row was cut at
+// the "#", and its numbers became one text.)
+TEST_F(GTextImportSourceTest, AHashInAWordIsTheWords)
+{
+    const ImportCase cases[] = {
+        {"sample names holding a hash",
+         "Sample Mass Volume\nS1 1.5 2.5\nNo#3 3.5 4.5\nA# 5.5 6.5\nS4 7.5 8.5\n",
+         {{"'Sample'", "'S1'", "'No#3'", "'A#'", "'S4'"},
+          {"'Mass'", "1.5", "3.5", "5.5", "7.5"},
+          {"'Volume'", "2.5", "4.5", "6.5", "8.5"}}},
+        {"a word with a hash last", "1 2 C#\n3 4 F#\n", {{"1", "3"}, {"2", "4"}, {"'C#'", "'F#'"}}},
+        {"a hash in a word, then a comment",
+         "No#3 1.5 # weighed twice\nNo#4 2.5\n",
+         {{"'No#3'", "'No#4'"}, {"1.5", "2.5"}}},
+        {"a number against a hash, in a word's row",
+         "No#3 1.5 2.5#x\nNo#4 3.5 4.5\n",
+         {{"'No#3'", "'No#4'"}, {"1.5", "3.5"}, {"2.5", "4.5"}}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(ImportCommand(Write("hash.txt", c.text)), 0) << c.what;
+        EXPECT_EQ(TypedCells(), c.cells) << c.what;
+    }
+}
+
+// The blanks after a comma belong to the separator in the fields where every line writes them:
+// a semicolon inside a text field separates nothing in a comma file, so it moves no field's
+// blanks to another. (The "Remark" column, written ", " on every line, kept its blanks where
+// a semicolon stood in a note.)
+TEST_F(GTextImportSourceTest, ASemicolonInACommaFileMovesNoBlanks)
+{
+    ASSERT_EQ(ImportCommand(Write("sites.csv", "Site, Note, Level,Unit, Remark\n"
+                                               "A, dry, 1.5,cm, calm\n"
+                                               "B, wet; cold, 2.5,cm, windy\n")),
+              0);
+    EXPECT_EQ(TypedCells(), (CellTable{{"'Site'", "'A'", "'B'"},
+                                       {"'Note'", "'dry'", "'wet; cold'"},
+                                       {"'Level'", "1.5", "2.5"},
+                                       {"'Unit'", "'cm'", "'cm'"},
+                                       {"'Remark'", "'calm'", "'windy'"}}));
+}
+
 // Blank-separated files as R's write.table, gnuplot's demos and NIST's reference data write
 // them: a quoted names line over quoted row names, comment lines between blocks, a page of
 // titles over the data. Each comment and title line is one text in the first column.
