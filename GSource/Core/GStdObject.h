@@ -208,6 +208,9 @@ public:
                                  bool toAll);
 
 protected:
+    // The ID and BroadcastTo elements; without listeners, an empty BroadcastTo (the object as
+    // a copy that nothing hears).
+    void WriteIDAndListenersToXMBL(std::ostream& out, bool withListeners);
     // The process-wide renumbering list, appended to by SetID.
     static std::vector<GIDRemapPair>& IDRemapPairs();
     // Whether the identifier was given as a new one by a pair recorded in this read.

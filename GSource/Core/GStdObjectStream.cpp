@@ -14,7 +14,9 @@
 #include "GSource/Core/GStdObject.h"
 #include "GSource/Core/GXMBLTag.h"
 
-void GStdObject::WriteToXMBL(std::ostream& out)
+void GStdObject::WriteToXMBL(std::ostream& out) { WriteIDAndListenersToXMBL(out, true); }
+
+void GStdObject::WriteIDAndListenersToXMBL(std::ostream& out, bool withListeners)
 {
     GFileIO::WriteBeginTag(out, GXMBLTag::kID, false);
     out << std::to_string(m_nID) << ' ';
@@ -22,9 +24,11 @@ void GStdObject::WriteToXMBL(std::ostream& out)
 
     // Listeners that no longer exist are left out; the object's own list stays as it is.
     std::vector<int32_t> listeners;
-    for (int32_t id : Listeners()) {
-        if (GetObjectPtrFromID(id) != nullptr)
-            listeners.push_back(id);
+    if (withListeners) {
+        for (int32_t id : Listeners()) {
+            if (GetObjectPtrFromID(id) != nullptr)
+                listeners.push_back(id);
+        }
     }
     std::sort(listeners.begin(), listeners.end());
     listeners.erase(std::unique(listeners.begin(), listeners.end()), listeners.end());

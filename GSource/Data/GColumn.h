@@ -56,6 +56,8 @@ public:
     bool IsDataSetOrColumn() override { return true; }
     bool IsCloneable() override { return true; }
     void WriteToXMBL(std::ostream& out) override;
+    // As plain values the cells are always written, and the column is not locked.
+    void WritePlainValuesToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;
     void PrepareForRead() override;
     // Where the first line of a ColumnCells value begins that is not as a save writes it, or
@@ -311,6 +313,7 @@ public:
 
 private:
     const std::string& Units() const { return m_Units.Get(); }
+    void WriteColumnToXMBL(std::ostream& out, bool asPlainValues);
     // GetNumberText's text appended to `out`.
     void AppendNumberTextOf(int row, bool fullPrecision, std::string& out) const;
     void InitDefaults();

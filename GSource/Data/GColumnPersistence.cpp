@@ -477,15 +477,19 @@ bool GColumn::WritesItsCells() const
     return !HasLiveDataSource() || (set != nullptr && (set->IsHistogram() || set->IsFFT()));
 }
 
-void GColumn::WriteToXMBL(std::ostream& out)
+void GColumn::WriteToXMBL(std::ostream& out) { WriteColumnToXMBL(out, false); }
+
+void GColumn::WritePlainValuesToXMBL(std::ostream& out) { WriteColumnToXMBL(out, true); }
+
+void GColumn::WriteColumnToXMBL(std::ostream& out, bool asPlainValues)
 {
     const GWaitCursor waitCursor;
     if (!GetWriteOn())
         return;
     GFileIO::WriteBeginTag(out, GXMBLTag::kDataColumn, true);
-    GData::WriteToXMBL(out);
+    WriteDataElementsToXMBL(out, asPlainValues);
     GFileIO::WriteTextLeaf(out, GXMBLTag::kColumnUnits, Units());
-    GFileIO::WriteLeaf(out, GXMBLTag::kColumnProtected, FlagText(m_bProtected));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnProtected, FlagText(m_bProtected && !asPlainValues));
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnTreatAsText, FlagText(m_bTreatAsText));
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnPPStyle, std::to_string(m_nPPStyle));
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnDisplayPPInterval, std::to_string(m_nPPInterval));
@@ -499,8 +503,9 @@ void GColumn::WriteToXMBL(std::ostream& out)
     if (m_bDisplayChosen)
         GFileIO::WriteLeaf(out, GXMBLTag::kColumnDisplayChosen, FlagText(true));
 
+    const bool writesCells = asPlainValues || WritesItsCells();
     GFileIO::WriteBeginTag(out, GXMBLTag::kColumnCells, false);
-    if (WritesItsCells()) {
+    if (writesCells) {
         // The lines go out in blocks of about a megabyte, each written with one call. A short
         // column asks only for the room its lines take, so writing many small columns does not
         // take and give back a megabyte each time.
@@ -522,7 +527,7 @@ void GColumn::WriteToXMBL(std::ostream& out)
     GFileIO::WriteEndTag(out, GXMBLTag::kColumnCells, false);
     // Nothing else tells two rows from one whose line end became a digit, or from a line split
     // in two: the count of the lines does.
-    if (WritesItsCells())
+    if (writesCells)
         GFileIO::WriteLeaf(out, GXMBLTag::kColumnCellCount, std::to_string(GetCellCount()));
     GFileIO::WriteEndTag(out, GXMBLTag::kDataColumn, true);
 }

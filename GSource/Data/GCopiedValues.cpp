@@ -1,30 +1,30 @@
 #include "GSource/Data/GCopiedValues.h"
 
+#include <cmath>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GXMBLTag.h"
-#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GColumnCellsCheck.h"
 
 namespace {
 
-// The rows of a cells value: one line each, the empty line right after the begin tag aside.
-std::vector<std::optional<double>> ReadCellNumbers(GFileIO& reader)
+// The rows of a cells value, its lines judged as Open judges them: the number of a bare line,
+// nothing for a marked one (a text, an empty or struck-through cell); nothing at all when a line
+// is not one a save writes, so that no row is left out and the rows after it moved up.
+std::optional<std::vector<std::optional<double>>> ReadCellNumbers(GFileIO& reader)
 {
-    std::string text;
-    reader.ReadContentsInPieces([&text](std::string_view piece) { text.append(piece); });
+    GColumnCellsCheck check;
+    reader.ReadContentsInPieces([&check](std::string_view piece) { check.Take(piece); });
+    check.Finish();
+    if (!check.IsWhole())
+        return std::nullopt;
     std::vector<std::optional<double>> numbers;
-    std::size_t at = text.starts_with("\r\n") ? 2 : text.starts_with('\n') ? 1 : 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string_view line(text.data() + at, end - at);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        numbers.push_back(GColumn::ReadBareCellLine(line));
-        at = end + 1;
+    for (double number : check.TakeReadAhead().numbers) {
+        // A bare line's number is always finite; NaN stands for a marked line.
+        numbers.push_back(std::isnan(number) ? std::nullopt : std::optional<double>(number));
     }
     return numbers;
 }
@@ -85,8 +85,12 @@ std::vector<GCopiedDataSet> GCopiedValues::Read(const std::string& fragment)
         } else if (at.column != nullptr && depth == at.columnDepth + 1) {
             if (tag == GXMBLTag::kDataObjectName)
                 at.column->name = reader.ReadTextContents();
-            else if (tag == GXMBLTag::kColumnCells)
-                at.column->numbers = ReadCellNumbers(reader);
+            else if (tag == GXMBLTag::kColumnCells) {
+                std::optional<std::vector<std::optional<double>>> numbers = ReadCellNumbers(reader);
+                if (!numbers)
+                    return {};
+                at.column->numbers = std::move(*numbers);
+            }
         }
         if (reader.IsDamaged())
             return {};

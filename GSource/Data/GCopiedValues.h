@@ -23,6 +23,8 @@ class GCopiedValues {
 public:
     // The data sets of the fragment's first part (up to its end marker), in order, with their
     // columns' names and numbers. A fragment that is damaged anywhere in that part gives
-    // nothing: its numbers cannot be trusted to belong where they seem to.
+    // nothing: its numbers cannot be trusted to belong where they seem to. Cell lines are judged
+    // as Open judges them (GColumnCellsCheck); the rest of what Open checks (cell counts,
+    // references) the caller checks first, as the table's paste does.
     static std::vector<GCopiedDataSet> Read(const std::string& fragment);
 };

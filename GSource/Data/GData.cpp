@@ -287,14 +287,18 @@ bool GData::VisitInputsOnce(const std::vector<int>& ids, const std::function<boo
     return true;
 }
 
-void GData::WriteToXMBL(std::ostream& out)
+void GData::WriteToXMBL(std::ostream& out) { WriteDataElementsToXMBL(out, false); }
+
+void GData::WritePlainValuesToXMBL(std::ostream& out) { WriteDataElementsToXMBL(out, true); }
+
+void GData::WriteDataElementsToXMBL(std::ostream& out, bool asPlainValues)
 {
-    GStdUndoObject::WriteToXMBL(out);
+    WriteIDAndListenersToXMBL(out, !asPlainValues);
     GFileIO::WriteTextLeaf(out, GXMBLTag::kDataObjectName, m_Name);
     GFileIO::WriteTextLeaf(out, GXMBLTag::kDataObjectShortName, m_ShortName);
     GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectColor, ColorToString(m_Color));
     GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectDataSource,
-                       std::to_string(SourceInfo().m_nSourceID));
+                       std::to_string(asPlainValues ? 0 : SourceInfo().m_nSourceID));
     GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectPrecisionDecimal, m_bPrecisionDecimal ? "1" : "0");
     GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectPrecision, std::to_string(m_nPrecision));
 }

@@ -32,6 +32,9 @@ public:
     int32_t Message(int32_t message, void* data) override;
     void DebugTrace() override;
     void WriteToXMBL(std::ostream& out) override;
+    // The element as a copy of the object's values is written: filled by no source, heard by
+    // nothing, open to typing. The object itself is only read. (Here the data-object elements.)
+    virtual void WritePlainValuesToXMBL(std::ostream& out);
     bool ReadElement(GFileIO& reader, int32_t tag) override;
 
     // The text of the object's information line; empty here.
@@ -95,6 +98,9 @@ public:
                                 const std::function<bool(int id)>& visit);
 
 protected:
+    // The data-object elements that open a subclass's element; as plain values, without the
+    // listeners and the data source.
+    void WriteDataElementsToXMBL(std::ostream& out, bool asPlainValues);
     // Leaf values read as the C library's atoi and atof read them (leading blanks skipped, the
     // longest number at the start, 0 when there is none), with "." as the decimal point
     // whatever the locale, and whole numbers limited to the int range.

@@ -65,7 +65,11 @@ public:
     // it, unless the user chose the column's display; the others keep theirs. A column whose
     // display changed announces GDataMsg::kColumnAttributesChanged.
     void DecideOutputDisplay();
-    // The same for one pipe while it is fitted, announcing nothing, as its labelling does.
+    // The same for one pipe while it is fitted, announcing nothing, as its labelling does. No
+    // view is left showing the display from before: the decision reads only the expression and
+    // the output's place, so it changes mostly outputs the fit has just made, and every command
+    // that fits (a histogram's or FFT's inputs given or added) has the source compute next,
+    // whose notice that each output's data changed makes its views draw it again.
     void DecidePipeDisplay(const GDataPipe& pipe);
     // Mode 0: new inputs of the single pipe, listened to; then the pipe is fitted.
     virtual void AddInputs(std::vector<int>* ids);

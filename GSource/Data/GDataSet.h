@@ -64,6 +64,10 @@ public:
 
     // ---- Document stream ----
     void WriteToXMBL(std::ostream& out) override;
+    // The set as a set of plain columns holding its values writes it: neither a histogram's
+    // nor an FFT's, its objects filled by no source and heard by nothing (GData::
+    // WritePlainValuesToXMBL). The set itself is only read.
+    void WritePlainValuesToXMBL(std::ostream& out);
     bool ReadElement(GFileIO& reader, int32_t tag) override;
     void ReadFromXMBL(GFileIO& reader) override;
 
@@ -153,6 +157,7 @@ public:
     static bool OSEditOptions(GDataSetOptions* options);
 
 private:
+    void WriteSetToXMBL(std::ostream& out, bool asPlainValues);
     std::string UniqueNameForModel(const GFunctionModel& model);
     void Initialize();
     // This set's position among the data world's children (0 for the first); while adding

@@ -15,6 +15,7 @@
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GData.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GFunctionModel.h"
@@ -38,7 +39,11 @@ GDataWorld* DataWorld()
 
 // ---- Document stream ----
 
-void GDataSet::WriteToXMBL(std::ostream& out)
+void GDataSet::WriteToXMBL(std::ostream& out) { WriteSetToXMBL(out, false); }
+
+void GDataSet::WritePlainValuesToXMBL(std::ostream& out) { WriteSetToXMBL(out, true); }
+
+void GDataSet::WriteSetToXMBL(std::ostream& out, bool asPlainValues)
 {
     const GWaitCursor waitCursor;
     if (!GetWriteOn())
@@ -50,9 +55,18 @@ void GDataSet::WriteToXMBL(std::ostream& out)
     GFileIO::WriteTextLeaf(out, GXMBLTag::kDataSetCreationTime, m_CreationTime);
     GFileIO::WriteTextLeaf(out, GXMBLTag::kDataSetSourceName, m_SourceName);
     GFileIO::WriteLeaf(out, GXMBLTag::kDataSetShowInDataBrowser, FlagText(m_bShowInDataBrowser));
-    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetHistogram, FlagText(m_bHistogram));
-    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetFFT, FlagText(m_bFFT));
-    SendMessageToChildren(GTempMsg::kWriteToXMBLStream, &out, true);
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetHistogram, FlagText(m_bHistogram && !asPlainValues));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetFFT, FlagText(m_bFFT && !asPlainValues));
+    if (!asPlainValues) {
+        SendMessageToChildren(GTempMsg::kWriteToXMBLStream, &out, true);
+    } else {
+        for (GStdObject* child : GetChildren()) {
+            if (auto* object = dynamic_cast<GData*>(child))
+                object->WritePlainValuesToXMBL(out);
+            else
+                child->Message(GTempMsg::kWriteToXMBLStream, &out);
+        }
+    }
     GFileIO::WriteEndTag(out, GXMBLTag::kDataSet, true);
 }
 

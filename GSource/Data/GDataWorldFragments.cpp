@@ -152,58 +152,6 @@ bool TravelsAsItsValues(GDataSet& set)
     });
 }
 
-// While it lives, the set reads as a data set of plain columns holding its values: neither a
-// histogram nor an FFT set, its objects filled by no source, open to typing and listened to by
-// nothing of the document copied from. The set is itself again afterwards.
-class AsPlainValues {
-public:
-    explicit AsPlainValues(GDataSet& set)
-        : m_Set(set), m_bHistogram(set.IsHistogram()), m_bFFT(set.IsFFT())
-    {
-        for (GStdObject* child : set.GetChildren()) {
-            auto* object = dynamic_cast<GData*>(child);
-            if (object == nullptr)
-                continue;
-            auto* column = dynamic_cast<GColumn*>(object);
-            m_Kept.push_back({object, object->GetDataSourceInfo(), object->GetListeners(),
-                              column != nullptr && column->IsProtected()});
-        }
-        set.SetHistogram(false);
-        set.SetFFT(false);
-        for (const Kept& kept : m_Kept) {
-            kept.object->SetDataSourceInfo(GDataSourceInfo{});
-            kept.object->SetListeners({});
-            if (auto* column = dynamic_cast<GColumn*>(kept.object))
-                column->SetProtected(false);
-        }
-    }
-    ~AsPlainValues()
-    {
-        m_Set.SetHistogram(m_bHistogram);
-        m_Set.SetFFT(m_bFFT);
-        for (const Kept& kept : m_Kept) {
-            kept.object->SetDataSourceInfo(kept.source);
-            kept.object->SetListeners(kept.listeners);
-            if (auto* column = dynamic_cast<GColumn*>(kept.object))
-                column->SetProtected(kept.isProtected);
-        }
-    }
-    AsPlainValues(const AsPlainValues&) = delete;
-    AsPlainValues& operator=(const AsPlainValues&) = delete;
-
-private:
-    struct Kept {
-        GData* object;
-        GDataSourceInfo source;
-        GIDList listeners;
-        bool isProtected;
-    };
-    GDataSet& m_Set;
-    bool m_bHistogram;
-    bool m_bFFT;
-    std::vector<Kept> m_Kept;
-};
-
 }  // namespace
 
 std::vector<int> GDataWorld::GetLooseObjectIDs(const std::vector<GObjectRef>& selection)
@@ -241,8 +189,7 @@ int32_t GDataWorld::WriteSelectionToXMBL(const std::vector<GObjectRef>& selectio
         if (set == nullptr)
             continue;
         if (TravelsAsItsValues(*set)) {
-            const AsPlainValues plain(*set);
-            set->WriteToXMBL(stream);
+            set->WritePlainValuesToXMBL(stream);
         } else {
             set->WriteToXMBL(stream);
             setsWithSources.push_back(id);

@@ -78,6 +78,7 @@ public:
     // every other message goes to the data-object base.
     int32_t Message(int32_t message, void* data) override;
     void WriteToXMBL(std::ostream& out) override;
+    void WritePlainValuesToXMBL(std::ostream& out) override;
     // Reads the element's leaves, then makes the three coefficient vectors the model's length.
     void ReadFromXMBL(GFileIO& reader) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;
@@ -175,6 +176,7 @@ public:
     std::string GetShortTypeName() const;
 
 private:
+    void WriteModelToXMBL(std::ostream& out, bool asPlainValues);
     // A polynomial degree as the model uses it: NaN counts as 1, others are held to 1..5.
     static int HeldDegree(double degree);
     void InitDefaults();

@@ -44,13 +44,17 @@ std::vector<T> ReadArray(const std::string& text)
 
 }  // namespace
 
-void GFunctionModel::WriteToXMBL(std::ostream& out)
+void GFunctionModel::WriteToXMBL(std::ostream& out) { WriteModelToXMBL(out, false); }
+
+void GFunctionModel::WritePlainValuesToXMBL(std::ostream& out) { WriteModelToXMBL(out, true); }
+
+void GFunctionModel::WriteModelToXMBL(std::ostream& out, bool asPlainValues)
 {
     const GWaitCursor waitCursor;
     if (!GetWriteOn())
         return;
     GFileIO::WriteBeginTag(out, GXMBLTag::kFunctionModel, true);
-    GData::WriteToXMBL(out);
+    WriteDataElementsToXMBL(out, asPlainValues);
     GFileIO::WriteLeaf(out, GXMBLTag::kFunctionModelPower, DoubleToDocumentText(m_Power));
     GFileIO::WriteLeaf(out, GXMBLTag::kFunctionModelDegree, DoubleToDocumentText(m_Degree));
     GFileIO::WriteTextLeaf(out, GXMBLTag::kFunctionModelString, m_ModelString);

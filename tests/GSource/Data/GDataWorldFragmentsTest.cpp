@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GCopiedValues.h"
 #include "GSource/Data/GDataBrowser.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -388,6 +391,78 @@ TEST_F(GDataWorldFragmentsTest, DamagedFragmentsPasteWholeOrNothing)
     const int before = World()->GetNumChildren();
     EXPECT_EQ(World()->PasteFromXMBL(withoutID, GDataMsg::kDataBrowserPaste), 1);
     EXPECT_EQ(World()->GetNumChildren(), before);
+}
+
+// A table pasting the data browser's copy takes its numbers from the copy's fragment. Changed by
+// one byte anywhere in its cell lines (their ends aside), a copy gives the table only numbers
+// that the browser's Paste makes of it too, and none when the browser refuses it as damaged: the
+// reader of the numbers took a line Open refuses ("-0.2x") as a row without a number.
+TEST_F(GDataWorldFragmentsTest, ACopysNumbersForATableAreThoseItsPasteMakesOrNone)
+{
+    DataWorldBuilder::Fill(m_pTime, {1.5, -0.25, 1234567890123457.0});
+    m_Build.Column(m_pRun, "Note", {"text", Cell::Empty(), 2.0});
+    ASSERT_EQ(Copy({{34, m_pRun->GetID()}}), 0);
+    const std::string copied = Fragment();
+    // Where each byte of a cell line stands: line ends aside, which the cell count checks.
+    std::vector<std::size_t> lineBytes;
+    const std::string open = "<ColumnCells>";
+    for (std::size_t at = copied.find(open); at != std::string::npos; at = copied.find(open, at)) {
+        at += open.size();
+        for (; at < copied.size() && copied[at] != '<'; ++at) {
+            if (copied[at] != '\n')
+                lineBytes.push_back(at);
+        }
+    }
+    ASSERT_FALSE(lineBytes.empty());
+    // The paste's numbers, row by row, as the table would take them: valid finite ones.
+    const auto pastedNumbers = [](const GColumn* column) {
+        std::vector<std::optional<double>> numbers;
+        for (int row = 0; row < column->GetCellCount(); ++row) {
+            double value = 0.0;
+            const bool valid = column->GetValue(row, &value) && std::isfinite(value);
+            numbers.push_back(valid ? std::optional<double>(value) : std::nullopt);
+        }
+        return numbers;
+    };
+    m_Fakes.m_Boxes.AnswerAnyWithOK();
+    int refused = 0;
+    for (std::size_t at : lineBytes) {
+        for (char byte : {'x', '.', ' ', '-', 'E', '0', '9', '\r', 'Z', ':'}) {
+            if (copied[at] == byte)
+                continue;
+            std::string changed = copied;
+            changed[at] = byte;
+            SCOPED_TRACE(changed.substr(at - std::min<std::size_t>(at, 12), 24));
+            const std::vector<GCopiedDataSet> forTable = GCopiedValues::Read(changed);
+            const int sets = World()->GetNumChildren();
+            if (World()->PasteFromXMBL(changed, GDataMsg::kDataBrowserPaste) != 1 ||
+                World()->GetNumChildren() == sets) {
+                ++refused;
+                EXPECT_TRUE(forTable.empty());
+                continue;
+            }
+            GDataSet* pasted = LastSet();
+            ASSERT_EQ(forTable.size(), 1u);
+            ASSERT_EQ(forTable[0].columns.size(),
+                      static_cast<std::size_t>(pasted->GetNumChildren()));
+            std::size_t index = 0;
+            for (GStdObject* child : pasted->GetChildren()) {
+                const auto* column = dynamic_cast<const GColumn*>(child);
+                ASSERT_NE(column, nullptr);
+                const std::vector<std::optional<double>>& taken =
+                    forTable[0].columns[index++].numbers;
+                const std::vector<std::optional<double>> made = pastedNumbers(column);
+                ASSERT_EQ(taken.size(), made.size());
+                for (std::size_t row = 0; row < taken.size(); ++row) {
+                    if (taken[row])
+                        EXPECT_EQ(taken[row], made[row]) << column->GetName() << " row " << row;
+                }
+            }
+            World()->DeleteChild(pasted->GetID());
+        }
+    }
+    // The changes include lines Open refuses.
+    EXPECT_GT(refused, 0);
 }
 
 // ---- New Data Set from the template ----

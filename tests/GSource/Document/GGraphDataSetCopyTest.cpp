@@ -6,14 +6,17 @@
 
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataBrowser.h"
 #include "GSource/Data/GDataSet.h"
@@ -63,6 +66,23 @@ std::vector<std::string> DataSetNamesOfWorld(GDataWorld* world)
             names.push_back(set->GetName());
     }
     return names;
+}
+
+// Everything a copy could disturb, as a save would write it: every data set with its columns
+// (their sources, listeners, locks and cells), every source, the dirty flag and the undo stack.
+std::string DocumentDataAsWritten(GDocument* document)
+{
+    std::ostringstream out;
+    for (int32_t fixed : {GFixedObjectID::kDataWorld, GFixedObjectID::kSourceServer}) {
+        GStdObject* owner = GetObjectPtrFromID(fixed);
+        if (owner == nullptr)
+            continue;
+        for (GStdObject* child : owner->GetChildren())
+            child->WriteToXMBL(out);
+    }
+    out << "dirty " << (document != nullptr && document->IsDirty()) << "\nundo "
+        << GetUndoStackSize() << " " << GetUndoMenuText() << "\n";
+    return out.str();
 }
 
 class GGraphDataSetCopyTest : public FFTGraphFixture {
@@ -251,4 +271,42 @@ TEST_F(GGraphDataSetCopyTest, ASetMadeAfreshByADuplicatedHistogramIsNamedAsReope
     SaveAndReopen();
     EXPECT_TRUE(m_Fakes.m_Boxes.ShownTexts().empty());
     EXPECT_EQ(DataSetNamesOfWorld(CurrentWorld()), setNames);
+}
+
+// Copy in the data browser only reads: the set of a histogram's or an FFT's graph, written as
+// plain values for the clipboard, stays the graph's own, its columns filled by their source,
+// locked and listened to, and the document is neither marked changed nor given an undo step.
+TEST_F(GGraphDataSetCopyTest, CopyingAGraphsDataSetInTheBrowserLeavesTheDocumentAsItWas)
+{
+    const struct {
+        const char* what;
+        bool fft;
+    } cases[] = {{"a histogram", false}, {"an FFT graph", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        IntoNewDocument();
+        GUIGraphHistogram* graph = nullptr;
+        if (c.fft) {
+            GColumn* signal = AddRun("Run 1", "Signal", 16, 0.0625, 2.0);
+            GUIGraphFFT* fft = NewFFTGraph();
+            std::vector<GObjectRef> dragged = {{signal->GetType(), signal->GetID()}};
+            if (fft != nullptr && fft->GetTraces().empty())
+                fft->Drop(2, &dragged, 0, 0);
+            graph = fft;
+        } else {
+            m_Build.Column(m_Build.Set("Run 1"), "Height", {1.0, 3.5, 2.0, 7.25, -1.0, 4.0});
+            graph = NewGraph();
+        }
+        ASSERT_NE(graph, nullptr);
+        DeliverPosted();
+        SendMessageToBrain(GCoreMsg::kClearDocDirty, nullptr);
+        const int32_t setID = graph->GetOutputDataSetID();
+        ASSERT_NE(CurrentWorld()->GetDataSet(setID), nullptr);
+        const std::string before = DocumentDataAsWritten(Brain()->GetDocument());
+
+        ASSERT_EQ(CopyWithTheBrowser(setID), 0);
+        DeliverPosted();
+        EXPECT_FALSE(m_Clipboard.Contents().empty());
+        EXPECT_EQ(DocumentDataAsWritten(Brain()->GetDocument()), before);
+    }
 }
