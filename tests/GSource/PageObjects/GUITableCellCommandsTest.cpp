@@ -102,15 +102,18 @@ std::vector<std::string> CellCommandsRowByRow(const GColumn& before,
     return CellCommandsCells(column);
 }
 
-// Random cells of every kind: numbers (some showing a cached display text), texts, empty and
-// struck-through cells.
+// Random cells of every kind: numbers (some showing a cached display text), texts (some keeping
+// a number's value), empty, struck-through cells and cells of a status a cell rarely has; or a
+// column of one kind alone (valid numbers, or texts), each kept in its own compact way.
 void CellCommandsFillRandomly(GColumn* column, std::mt19937& random, int rows)
 {
     std::vector<GCell> cells;
-    std::uniform_int_distribution<int> kind(0, 9);
+    const int flavour = std::uniform_int_distribution<int>(0, 3)(random);
+    std::uniform_int_distribution<int> kind(0, 10);
     for (int row = 0; row < rows; ++row) {
         GCell cell;
-        switch (kind(random)) {
+        const int chosen = flavour == 1 ? 9 : flavour == 2 ? 0 : kind(random);
+        switch (chosen) {
         case 0: cell.SetText("t" + std::to_string(row)); break;
         case 1:
             cell.SetText("");
@@ -120,14 +123,23 @@ void CellCommandsFillRandomly(GColumn* column, std::mt19937& random, int rows)
             cell.SetValue(row * 0.5);
             cell.SetStatus(kCellStruckThrough);
             break;
+        case 3:
+            cell.SetValue(row + 0.75);
+            cell.SetText("k" + std::to_string(row));
+            break;
+        case 4:
+            cell.SetValue(-row - 0.5);
+            cell.SetStatus(9);
+            break;
         default: cell.SetValue(row * 1.25 - 7.0); break;
         }
         cells.push_back(cell);
     }
     column->SetCells(cells);
     // Painting caches the display texts of some number cells.
-    for (int row = 0; row < rows; row += 3)
-        column->GetCellDisplayText(row);
+    if (flavour != 1)
+        for (int row = 0; row < rows; row += 3)
+            column->GetCellDisplayText(row);
 }
 
 }  // namespace
