@@ -672,6 +672,24 @@ void GCellStore::SetKind(int row, int kind)
     SetShape(row, Status(row), kind);
 }
 
+void GCellStore::EmptyRows(const GRowRanges& rows)
+{
+    if (rows.Empty())
+        return;
+    m_Stamp.Renew();
+    // A text cell reads no value, so the values stay as they are (shared with a copy or not).
+    SpellOutShapes();
+    std::vector<std::uint8_t>& shapes = m_Shapes.Edit();
+    const std::uint8_t empty = ShapeOf(kCellEmpty, kCellText);
+    for (const auto& [first, last] : rows.Ranges())
+        std::fill(shapes.begin() + first, shapes.begin() + last + 1, empty);
+    if (!Texts().Empty())
+        m_Texts.Edit().EraseIf([&](int32_t row) { return rows.Contains(row); });
+    if (!m_RareShapes.Get().empty())
+        std::erase_if(m_RareShapes.Edit(),
+                      [&](const auto& entry) { return rows.Contains(entry.first); });
+}
+
 void GCellStore::ClearDisplayTexts()
 {
     // Rows that are all texts cache no display text (nor copy texts shared with a copy).

@@ -127,6 +127,10 @@ public:
     void SetText(int row, std::string text);
     void SetStatus(int row, int status);
     void SetKind(int row, int kind);
+    // The named rows (rows of the store) become what SetText(row, "") then
+    // SetStatus(row, kCellEmpty) make of each, in one pass: empty text cells without a text,
+    // keeping their values.
+    void EmptyRows(const GRowRanges& rows);
     // Keeps the text of a text cell; a number cell forgets its cached display text.
     void ClearDisplayTexts();
     // Only for a number cell whose display text is being cached.

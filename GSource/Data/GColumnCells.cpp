@@ -374,13 +374,8 @@ bool GColumn::ClearCellRows(const GRowRanges& rows)
     if (named.Empty())
         return false;
     ClearCachedTexts();
-    for (const auto& [first, last] : named.Ranges()) {
-        for (int row = first; row <= last; ++row) {
-            // A cleared cell is an empty text cell, as an empty typed text makes it.
-            m_Cells.SetText(row, "");
-            m_Cells.SetStatus(row, kCellEmpty);
-        }
-    }
+    // A cleared cell is an empty text cell, as an empty typed text makes it.
+    m_Cells.EmptyRows(named);
     return true;
 }
 

@@ -197,14 +197,19 @@ void GUITable::ClearOrDeleteSelectedCells(bool clear)
         if (named && std::find(changed.begin(), changed.end(), column) == changed.end())
             changed.push_back(column);
     }
+    // A column Delete leaves without cells goes right after: it announces its going alone, so
+    // that nothing is computed from it (for millions of rows) only to go with it.
+    const auto goes = [clear](const GColumn* column) {
+        return !clear && column->GetCellCount() == 0;
+    };
     for (GColumn* column : changed)
-        column->Broadcast(GDataMsg::kDataObjectChangedData, column);
+        if (!goes(column))
+            column->Broadcast(GDataMsg::kDataObjectChangedData, column);
     // The emptied column itself goes, not the first column of its set bearing its name.
-    if (!clear)
-        for (GColumn* column : columns)
-            if (column->GetCellCount() == 0)
-                if (GStdObject* parent = column->GetParent())
-                    parent->DeleteChild(column->GetID());
+    for (GColumn* column : columns)
+        if (goes(column))
+            if (GStdObject* parent = column->GetParent())
+                parent->DeleteChild(column->GetID());
     Invalidate();
     if (!clear)
         m_Selection.active = false;

@@ -102,15 +102,18 @@ std::vector<std::string> CellCommandsRowByRow(const GColumn& before,
     return CellCommandsCells(column);
 }
 
-// Random cells of every kind: numbers (some showing a cached display text), texts, empty and
-// struck-through cells.
+// Random cells of every kind: numbers (some showing a cached display text), texts (some keeping
+// a number's value), empty, struck-through cells and cells of a status a cell rarely has; or a
+// column of one kind alone (valid numbers, or texts), each kept in its own compact way.
 void CellCommandsFillRandomly(GColumn* column, std::mt19937& random, int rows)
 {
     std::vector<GCell> cells;
-    std::uniform_int_distribution<int> kind(0, 9);
+    const int flavour = std::uniform_int_distribution<int>(0, 3)(random);
+    std::uniform_int_distribution<int> kind(0, 10);
     for (int row = 0; row < rows; ++row) {
         GCell cell;
-        switch (kind(random)) {
+        const int chosen = flavour == 1 ? 9 : flavour == 2 ? 0 : kind(random);
+        switch (chosen) {
         case 0: cell.SetText("t" + std::to_string(row)); break;
         case 1:
             cell.SetText("");
@@ -120,14 +123,23 @@ void CellCommandsFillRandomly(GColumn* column, std::mt19937& random, int rows)
             cell.SetValue(row * 0.5);
             cell.SetStatus(kCellStruckThrough);
             break;
+        case 3:
+            cell.SetValue(row + 0.75);
+            cell.SetText("k" + std::to_string(row));
+            break;
+        case 4:
+            cell.SetValue(-row - 0.5);
+            cell.SetStatus(9);
+            break;
         default: cell.SetValue(row * 1.25 - 7.0); break;
         }
         cells.push_back(cell);
     }
     column->SetCells(cells);
     // Painting caches the display texts of some number cells.
-    for (int row = 0; row < rows; row += 3)
-        column->GetCellDisplayText(row);
+    if (flavour != 1)
+        for (int row = 0; row < rows; row += 3)
+            column->GetCellDisplayText(row);
 }
 
 }  // namespace
@@ -393,4 +405,54 @@ TEST_F(GUITableCellCommandsTest, WidePasteNamesItsNewColumnsAsOneByOneNamingDoes
         EXPECT_EQ(names, expected);
         EXPECT_EQ(Table()->GetColumns().size(), 1 + expected.size());
     }
+}
+
+// A column Delete leaves without cells goes: it announces its going, not a change of its cells
+// first, so that a calculated column reading it is not computed again (from no rows, for as many
+// rows as the set has: seconds at 10^7 rows) only to go with it. A column the same command leaves
+// with cells announces its change once, and what reads it follows; Undo brings every cell back.
+TEST_F(GUITableCellCommandsTest, DeletingEveryCellComputesNothingFromTheColumnThatGoes)
+{
+    GColumn* y = m_Build.Column(m_pSet, "Y", {4.0, 5.0, 6.0});
+    GColumn* z = m_Build.Column(m_pSet, "Z", {7.0, 8.0, 9.0});
+    DefineCalculatedColumn(m_pSet, "D", "2*\"Y\"");
+    DefineCalculatedColumn(m_pSet, "E", "2*\"Z\"");
+    GColumn* d = m_pSet->FindColumnByName("D");
+    GColumn* e = m_pSet->FindColumnByName("E");
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(e, nullptr);
+    const int yID = y->GetID();
+    const int dID = d->GetID();
+    Show({y, z});
+    RecordingObject* fromY = Listen(y);
+    RecordingObject* fromD = Listen(d);
+    RecordingObject* fromZ = Listen(z);
+    RecordingObject* fromE = Listen(e);
+    Command(GUndoMsg::kEmptyUndoAndRedoStacks);
+
+    // Y whole and Z's first row.
+    Table()->SetSelection(GDataSelection{true, {{yID, {0}, {2}}, {z->GetID(), {0}, {0}}}});
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
+    ASSERT_EQ(Command(GCoreMsg::kEditDelete), 1);
+    EXPECT_EQ(m_Fakes.m_Boxes.Shown().size(), 1u);
+    EXPECT_EQ(World()->GetColumn(yID), nullptr);
+    EXPECT_EQ(World()->GetColumn(dID), nullptr);
+    EXPECT_EQ(fromY->CountOf(GDataMsg::kDataObjectChangedData), 0);
+    EXPECT_GE(fromY->CountOf(GTempMsg::kObjectDeleted), 1);
+    EXPECT_EQ(fromD->CountOf(GDataMsg::kDataObjectChangedData), 0);
+    EXPECT_GE(fromD->CountOf(GTempMsg::kObjectDeleted), 1);
+    EXPECT_EQ(fromZ->CountOf(GDataMsg::kDataObjectChangedData), 1);
+    EXPECT_GE(fromE->CountOf(GDataMsg::kDataObjectChangedData), 1);
+    EXPECT_EQ(Cells(z), (CellCommandsColumn{"8", "9"}));
+    EXPECT_EQ(Cells(e), (CellCommandsColumn{"16", "18"}));
+
+    Command(GUndoMsg::kUndo);
+    ASSERT_NE(World()->GetColumn(yID), nullptr);
+    ASSERT_NE(World()->GetColumn(dID), nullptr);
+    EXPECT_EQ(Cells(World()->GetColumn(yID)), (CellCommandsColumn{"4", "5", "6"}));
+    EXPECT_EQ(Cells(World()->GetColumn(dID)), (CellCommandsColumn{"8", "10", "12"}));
+    ASSERT_NE(m_pSet->FindColumnByName("Z"), nullptr);
+    ASSERT_NE(m_pSet->FindColumnByName("E"), nullptr);
+    EXPECT_EQ(Cells(m_pSet->FindColumnByName("Z")), (CellCommandsColumn{"7", "8", "9"}));
+    EXPECT_EQ(Cells(m_pSet->FindColumnByName("E")), (CellCommandsColumn{"14", "16", "18"}));
 }
