@@ -105,7 +105,11 @@ int Dictionary::AddNoun(const Word& word)
 {
     if (!word.IsNoun())
         return 0;
-    return Append(m_nouns, word, s_nextNounID);
+    const int id = Append(m_nouns, word, s_nextNounID);
+    // Bodies refer to nouns by pointer and read their IDs when asked: the usage index must
+    // hear of any change of one.
+    m_nouns.back()->Watch();
+    return id;
 }
 
 int Dictionary::AddVerb(const Word& word)

@@ -20,9 +20,9 @@ class Word;
 // them, and stays right as long as nothing of that changes:
 // - the dictionary tells it of every verb added to the end of the list and every verb taken
 //   out of it;
-// - the dictionary's words and the functions it took are watched (Word::Watch, Function::Watch)
-//   and report every change of an ID, a kind, a function, parameters or a body; any such report
-//   makes every index start afresh at its next question;
+// - the dictionary's words (nouns and verbs) and the functions it took are watched
+//   (Word::Watch, Function::Watch) and report every change of an ID, a kind, a function,
+//   parameters or a body; any such report makes every index start afresh at its next question;
 // - a body holding an assignment may be bound to other words each time it runs, without any
 //   setter being called: such a function is offered for every word.
 class WordUsageIndex {
