@@ -11,6 +11,7 @@
 #include "Pace/PACENaN.h"
 #include "Pace/PACETokenizer.h"
 #include "Pace/PACEWord.h"
+#include "Pace/PACEWordUses.h"
 
 #include <ostream>
 
@@ -184,6 +185,13 @@ bool Assignment::UsesWord(int id) const
 {
     return (m_right && m_right->UsesWord(id)) || (m_rowIndex && m_rowIndex->UsesWord(id)) ||
            (m_columnIndex && m_columnIndex->UsesWord(id));
+}
+
+void Assignment::CollectUsedWords(WordUses& uses) const
+{
+    for (const Expression* expression : {m_right.get(), m_rowIndex.get(), m_columnIndex.get()})
+        if (expression)
+            expression->CollectUsedWords(uses);
 }
 
 }  // namespace PACE

@@ -10,6 +10,8 @@
 
 namespace PACE {
 
+struct WordUses;
+
 class Expression;
 class Word;
 
@@ -38,6 +40,7 @@ public:
     bool DefineFunction();
     // True when the right side or an index refers to the word with that ID.
     bool UsesWord(int id) const;
+    void CollectUsedWords(WordUses& uses) const;
 
 private:
     std::unique_ptr<Word> m_target;

@@ -105,14 +105,20 @@ int Dictionary::AddNoun(const Word& word)
 {
     if (!word.IsNoun())
         return 0;
-    return Append(m_nouns, word, s_nextNounID);
+    const int id = Append(m_nouns, word, s_nextNounID);
+    // Bodies refer to nouns by pointer and read their IDs when asked: the usage index must
+    // hear of any change of one.
+    m_nouns.back()->Watch();
+    return id;
 }
 
 int Dictionary::AddVerb(const Word& word)
 {
     if (!word.IsVerb())
         return 0;
-    return Append(m_verbs, word, s_nextVerbID);
+    const int id = Append(m_verbs, word, s_nextVerbID);
+    m_usage.Add(*m_verbs.back());
+    return id;
 }
 
 int Dictionary::AddVariable(const std::string& name)
@@ -435,6 +441,7 @@ bool Dictionary::DeleteNounAt(WordList::iterator position)
 bool Dictionary::DeleteVerbAt(WordList::iterator position)
 {
     WordList removed;
+    m_usage.Remove(**position);
     removed.push_back(std::move(*position));
     m_verbs.erase(position);
     const Word& word = *removed.back();
@@ -493,27 +500,49 @@ bool Dictionary::RemoveDependentFunctions(int id, WordList& removed)
 {
     // Removed words are kept until the whole cascade is done: the functions still to be
     // checked may refer to them.
-    bool any = false;
+    const std::size_t removedBefore = removed.size();
     std::vector<int> pending{id};
     for (std::size_t next = 0; next < pending.size(); ++next) {
         const int usedID = pending[next];
-        for (auto position = m_verbs.begin(); position != m_verbs.end();) {
-            if (!(*position)->UsesWord(usedID)) {
-                ++position;
-                continue;
+        const std::size_t takenBefore = removed.size();
+        if (m_verbDeleted) {
+            // The notice may change the list while the functions are taken out: the walk
+            // along the list then meets what is there by then.
+            for (auto position = m_verbs.begin(); position != m_verbs.end();) {
+                if (!(*position)->UsesWord(usedID)) {
+                    ++position;
+                    continue;
+                }
+                const auto index = position - m_verbs.begin();
+                TakeOutFunction(position, removed);
+                position =
+                    m_verbs.begin() +
+                    std::min<std::ptrdiff_t>(index, static_cast<std::ptrdiff_t>(m_verbs.size()));
             }
-            removed.push_back(std::move(*position));
-            position = m_verbs.erase(position);
-            const Word& verb = *removed.back();
-            if (m_verbDeleted)
-                m_verbDeleted(verb.GetID(), verb.GetName());
-            pending.push_back(verb.GetID());
-            if (verb.GetKind() == kWord_Function && verb.GetFunction())
-                m_deleted.push_back(verb.GetFunction()->GetText());
-            any = true;
+        } else {
+            // Those that use it, in list order, as a walk along the list would take them out.
+            for (Word* verb : m_usage.MayUse(usedID, m_verbs))
+                if (verb->UsesWord(usedID))
+                    TakeOutFunction(
+                        FindWhere(m_verbs, [verb](const Word& word) { return &word == verb; }),
+                        removed);
         }
+        for (std::size_t taken = takenBefore; taken < removed.size(); ++taken)
+            pending.push_back(removed[taken]->GetID());
     }
-    return any;
+    return removed.size() > removedBefore;
+}
+
+void Dictionary::TakeOutFunction(WordList::iterator position, WordList& removed)
+{
+    m_usage.Remove(**position);
+    removed.push_back(std::move(*position));
+    m_verbs.erase(position);
+    const Word& verb = *removed.back();
+    if (m_verbDeleted)
+        m_verbDeleted(verb.GetID(), verb.GetName());
+    if (verb.GetKind() == kWord_Function && verb.GetFunction())
+        m_deleted.push_back(verb.GetFunction()->GetText());
 }
 
 bool Dictionary::Rename(Word* word, const std::string& newName, Hook hook)

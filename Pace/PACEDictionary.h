@@ -3,6 +3,7 @@
 #include "Pace/PACEToken.h"
 #include "Pace/PACEWord.h"
 #include "Pace/PACEWordRecords.h"
+#include "Pace/PACEWordUsageIndex.h"
 
 #include <iosfwd>
 #include <memory>
@@ -134,6 +135,8 @@ private:
     bool DeleteNounAt(WordList::iterator position);
     bool DeleteVerbAt(WordList::iterator position);
     bool RemoveDependentFunctions(int id, WordList& removed);
+    // Takes the verb out of the list into `removed`, with its notice and its text.
+    void TakeOutFunction(WordList::iterator position, WordList& removed);
     // Frees a word now, or once no evaluation is running.
     void Dispose(std::unique_ptr<Word> word);
     void AddBuiltInWords();
@@ -148,6 +151,7 @@ private:
     Engine* m_engine = nullptr;
     int m_useDepth = 0;
     WordList m_retired;
+    WordUsageIndex m_usage;
 };
 
 }  // namespace PACE

@@ -14,6 +14,7 @@
 #include "Pace/PACETokenizer.h"
 #include "Pace/PACEValue_omni.h"
 #include "Pace/PACEWord.h"
+#include "Pace/PACEWordUses.h"
 
 #include <array>
 #include <cstddef>
@@ -459,6 +460,12 @@ bool Expression::UsesWord(int id) const
         if (term.UsesWord(id))
             return true;
     return false;
+}
+
+void Expression::CollectUsedWords(WordUses& uses) const
+{
+    for (const Term& term : m_terms)
+        term.CollectUsedWords(uses);
 }
 
 void Expression::ResolveNames()

@@ -50,6 +50,7 @@ public:
     // of native functions and the array builders.
     bool LeavesWordsUnchanged() const;
     bool UsesWord(int id) const;
+    void CollectUsedWords(WordUses& uses) const;
     bool HasOperators() const { return !m_operators.empty(); }
     bool IsSingleTerm() const { return m_terms.size() == 1 && m_operators.empty(); }
     bool IsSingleName() const

@@ -9,6 +9,8 @@
 #include "Pace/PACEScalarProgram.h"
 #include "Pace/PACEValue_omni.h"
 #include "Pace/PACEVectorPool.h"
+#include "Pace/PACEWordUsageIndex.h"
+#include "Pace/PACEWordUses.h"
 
 #include <algorithm>
 #include <array>
@@ -144,21 +146,28 @@ bool Function::SetBodyFromTokens(const TokenList& tokens)
     if (QueuedErrorCount() > errorsBefore)
         return false;
     m_body = std::move(body);
-    CompileScalarForm();
+    ParametersOrBodyChanged();
     return true;
 }
 
 bool Function::SetBody(std::shared_ptr<Expression> body)
 {
     m_body = std::move(body);
-    CompileScalarForm();
+    ParametersOrBodyChanged();
     return true;
 }
 
 void Function::SetParameters(const std::vector<WordInfo>& parameters)
 {
     m_parameters = parameters;
+    ParametersOrBodyChanged();
+}
+
+void Function::ParametersOrBodyChanged()
+{
     CompileScalarForm();
+    if (m_watched)
+        WordUsageIndex::NoteWatchedChange();
 }
 
 void Function::CompileScalarForm()
@@ -261,6 +270,9 @@ bool Function::SetParametersFromTokens(const TokenList& tokens)
     if (!dictionary)
         return false;
     m_parameters.clear();
+    // Reported now as well: a word that cannot be made ends the list early.
+    if (m_watched)
+        WordUsageIndex::NoteWatchedChange();
     for (const Token& token : tokens) {
         if (token.kind != kToken_AlphaWord)
             continue;
@@ -274,7 +286,7 @@ bool Function::SetParametersFromTokens(const TokenList& tokens)
         }
         m_parameters.push_back(dictionary->GetNounInfoByID(noun->GetID()));
     }
-    CompileScalarForm();
+    ParametersOrBodyChanged();
     return false;
 }
 
@@ -300,6 +312,14 @@ bool Function::UsesWord(int id) const
         if (parameter.wordID == id)
             return true;
     return m_body && m_body->UsesWord(id);
+}
+
+void Function::CollectUsedWords(WordUses& uses) const
+{
+    for (const WordInfo& parameter : m_parameters)
+        uses.ids.push_back(parameter.wordID);
+    if (m_body)
+        m_body->CollectUsedWords(uses);
 }
 
 }  // namespace PACE

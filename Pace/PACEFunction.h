@@ -13,6 +13,7 @@ namespace PACE {
 class Expression;
 class PACEValue_omni;
 class ScalarProgram;
+struct WordUses;
 
 // A user function: a named body with parameters. Parameters are not local: each is a
 // dictionary variable of the same name, which a call sets for its duration.
@@ -52,6 +53,12 @@ public:
 
     // True when the ID is a parameter's word or the body uses it.
     bool UsesWord(int id) const;
+    // Adds every word UsesWord would answer true for (see WordUses).
+    void CollectUsedWords(WordUses& uses) const;
+
+    // From now on every change of the parameters or the body is reported to the dictionaries'
+    // usage indexes (WordUsageIndex), which then take the words' uses afresh.
+    void Watch() { m_watched = true; }
 
     // Evaluates the body with the parameter variables as they are.
     void Evaluate(PACEValue_omni& result) const;
@@ -71,6 +78,8 @@ private:
     template <class IdAt, class ValueAt>
     void EvaluateBound(PACEValue_omni& result, std::size_t count, IdAt idAt, ValueAt valueAt) const;
 
+    // Compiles the body afresh and tells the usage indexes, when the function is watched.
+    void ParametersOrBodyChanged();
     // Compiles the body for calls with real values, or drops the compiled form.
     void CompileScalarForm();
     // There is a compiled form, and a call could start.
@@ -86,6 +95,7 @@ private:
     std::string m_name;
     std::string m_bodyText;
     int m_wordID = 0;
+    bool m_watched = false;
 };
 
 }  // namespace PACE

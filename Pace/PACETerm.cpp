@@ -14,6 +14,7 @@
 #include "Pace/PACEValue_omni.h"
 #include "Pace/PACEVerbCalls.h"
 #include "Pace/PACEWord.h"
+#include "Pace/PACEWordUses.h"
 
 namespace PACE {
 
@@ -302,6 +303,33 @@ bool Term::UsesWord(int id) const
     }
     case kTerm_Assignment: return GetAssignment() && GetAssignment()->UsesWord(id);
     default: return false;
+    }
+}
+
+void Term::CollectUsedWords(WordUses& uses) const
+{
+    if (m_word)
+        uses.ids.push_back(m_word->GetID());
+    switch (m_kind) {
+    case kTerm_Group:
+    case kTerm_Call:
+        if (const Expression* expression = GetExpression())
+            expression->CollectUsedWords(uses);
+        break;
+    case kTerm_IndexedNoun:
+        if (const IndexPair* pair = GetIndexPair()) {
+            if (pair->rows)
+                pair->rows->CollectUsedWords(uses);
+            if (pair->columns)
+                pair->columns->CollectUsedWords(uses);
+        }
+        break;
+    case kTerm_Assignment:
+        uses.holdsAssignment = true;
+        if (const Assignment* assignment = GetAssignment())
+            assignment->CollectUsedWords(uses);
+        break;
+    default: break;
     }
 }
 

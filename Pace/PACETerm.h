@@ -11,6 +11,7 @@ class PACEValue;
 class PACEValue_omni;
 class SimpleNode;
 class Word;
+struct WordUses;
 
 enum TermKind {
     kTerm_None = 0,
@@ -74,6 +75,8 @@ public:
     bool EvaluateCall(PACEValue_omni& result) const;
     // True when the term, or anything it holds, refers to the word with that ID.
     bool UsesWord(int id) const;
+    // Adds every word UsesWord would answer true for (see WordUses).
+    void CollectUsedWords(WordUses& uses) const;
     // A value, or a noun term whose word is a noun.
     bool IsSimple() const;
 

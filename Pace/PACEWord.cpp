@@ -4,6 +4,7 @@
 #include "Pace/PACEFunction.h"
 #include "Pace/PACENaN.h"
 #include "Pace/PACEValue_omni.h"
+#include "Pace/PACEWordUsageIndex.h"
 
 #include <array>
 #include <climits>
@@ -44,6 +45,13 @@ void Word::Assign(const Word& other)
     m_handler = other.m_handler;
     m_ref = other.m_ref;
     m_kind = other.m_kind;
+    ReportChange();
+}
+
+void Word::ReportChange() const
+{
+    if (m_watched)
+        WordUsageIndex::NoteWatchedChange();
 }
 
 int Word::GetValueType() const

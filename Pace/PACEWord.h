@@ -57,9 +57,17 @@ public:
     const std::string& GetName() const { return m_name; }
     void SetName(const std::string& name) { m_name = name; }
     int GetID() const { return m_id; }
-    void SetID(int id) { m_id = id; }
+    void SetID(int id)
+    {
+        m_id = id;
+        ReportChange();
+    }
     int GetKind() const { return m_kind; }
-    void SetKind(int kind) { m_kind = kind; }
+    void SetKind(int kind)
+    {
+        m_kind = kind;
+        ReportChange();
+    }
     // The signature code of a verb with a handler (1000-1023), or the code of its kind.
     int GetRef() const { return m_ref; }
     void SetRef(int ref) { m_ref = ref; }
@@ -71,7 +79,11 @@ public:
     // The user function of a verb of kind Function; null when it has none.
     Function* GetFunction() const { return m_function.get(); }
     std::shared_ptr<Function> GetFunctionShared() const { return m_function; }
-    void SetFunction(std::shared_ptr<Function> function) { m_function = std::move(function); }
+    void SetFunction(std::shared_ptr<Function> function)
+    {
+        m_function = std::move(function);
+        ReportChange();
+    }
     const VerbHandler& GetHandler() const { return m_handler; }
     void SetHandler(VerbHandler handler) { m_handler = handler; }
 
@@ -101,6 +113,9 @@ public:
 
     // True for a user function that uses the word with this ID.
     bool UsesWord(int id) const;
+    // From now on every change of the ID, the kind or the function is reported to the
+    // dictionaries' usage indexes (WordUsageIndex). Copies are not watched.
+    void Watch() { m_watched = true; }
 
     std::string GetKindName() const { return KindName(m_kind); }
     static std::string KindName(int kind);
@@ -111,6 +126,8 @@ public:
 
 private:
     const void* ObjectAddress() const;
+    // What UsesWord answers may have changed.
+    void ReportChange() const;
 
     std::string m_name;
     int m_id = 0;
@@ -119,6 +136,7 @@ private:
     std::shared_ptr<PACEValue> m_value;
     std::shared_ptr<Function> m_function;
     VerbHandler m_handler;
+    bool m_watched = false;
 };
 
 // Frees a word with its value, or with its function.
