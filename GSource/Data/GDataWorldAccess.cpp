@@ -1,6 +1,6 @@
-// GDataWorld: the data access of graphs, tables and tools. One rule decides which rows of a
-// pair of columns are data points: a cell is usable when it is a valid finite number, or a
-// valid text in a text column; a text column places its rows at 1, 2, 3 ... on its axis. A
+// GDataWorld: the data access of graphs, tables and tools. One rule (GAxisColumn) decides which
+// rows of a pair of columns are data points: a cell is usable when it is a valid finite number,
+// or a valid text in a text column; a text column places its rows at 1, 2, 3 ... on its axis. A
 // row gives a point when both of its cells are usable; rows are looked at only up to the
 // shorter column's length.
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumericUtilities.h"
 #include "GSource/Core/GObjectLookup.h"
+#include "GSource/Data/GAxisColumn.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataBoundsCache.h"
 #include "GSource/Data/GDataWorld.h"
@@ -25,28 +26,6 @@ constexpr const char* kSourceName = "GSource/GDataWorld";
 constexpr double kEmptyBoundsLow = 1e25;
 constexpr double kEmptyBoundsHigh = -1e25;
 constexpr int kNearestInAnyDirection = 2;
-
-// One column of a pair, with its text-column status and its values' array taken once: the
-// rows asked for lie within the column.
-struct AxisColumn {
-    const GColumn* column = nullptr;
-    bool text = false;
-    std::span<const double> values;
-
-    explicit AxisColumn(const GColumn* c)
-        : column(c), text(c != nullptr && c->IsTextColumn()),
-          values(c != nullptr ? c->GetRawValues() : std::span<const double>{})
-    {}
-
-    bool IsUsable(int row) const
-    {
-        return column->IsValidNumber(row) || (text && column->IsValidText(row));
-    }
-    double Coordinate(int row) const
-    {
-        return text ? static_cast<double>(row + 1) : values[static_cast<std::size_t>(row)];
-    }
-};
 
 const GColumn* ColumnOf(int id) { return dynamic_cast<GColumn*>(GetDataObjectPtr(id)); }
 
@@ -65,8 +44,8 @@ int ForEachUsableRowFrom(int xID, int yID, int firstRow, Visit visit)
     const GColumn* yColumn = ColumnOf(yID);
     if (xColumn == nullptr || yColumn == nullptr)
         return 0;
-    const AxisColumn x(xColumn);
-    const AxisColumn y(yColumn);
+    const GAxisColumn x(xColumn);
+    const GAxisColumn y(yColumn);
     const int length = SharedLength(xColumn, yColumn);
     for (int row = std::max(0, firstRow); row < length; ++row) {
         if (x.IsUsable(row) && y.IsUsable(row) && !visit(row, x, y))
@@ -94,7 +73,7 @@ void AppendXYPoints(int xID, int yID, GXYPoints& points, std::vector<int32_t>* r
         if (rows != nullptr)
             rows->reserve(rows->size() + length);
     }
-    ForEachUsableRow(xID, yID, [&](int row, const AxisColumn& x, const AxisColumn& y) {
+    ForEachUsableRow(xID, yID, [&](int row, const GAxisColumn& x, const GAxisColumn& y) {
         points.emplace_back(x.Coordinate(row), y.Coordinate(row));
         if (rows != nullptr)
             rows->push_back(row);
@@ -125,7 +104,7 @@ int GDataWorld::FillXYPointsFrom(int xID, int yID, int firstRow, std::size_t mos
     if (rows != nullptr)
         rows->reserve(most);
     return ForEachUsableRowFrom(xID, yID, firstRow,
-                                [&](int row, const AxisColumn& x, const AxisColumn& y) {
+                                [&](int row, const GAxisColumn& x, const GAxisColumn& y) {
                                     points->emplace_back(x.Coordinate(row), y.Coordinate(row));
                                     if (rows != nullptr)
                                         rows->push_back(row);
@@ -137,7 +116,7 @@ GRowRange GDataWorld::GetRowRangeInXRange(int xID, int yID, double a, double b)
 {
     GRowRange range{-1, -1};
     // Unusable rows neither start nor end the run.
-    ForEachUsableRow(xID, yID, [&](int row, const AxisColumn& x, const AxisColumn&) {
+    ForEachUsableRow(xID, yID, [&](int row, const GAxisColumn& x, const GAxisColumn&) {
         if (!IsBetween(a, x.Coordinate(row), b))
             return range.first < 0;  // only the first run counts
         if (range.first < 0)
@@ -156,8 +135,8 @@ GXYPoints GDataWorld::GetXYPointsInXRange(int xID, int yID, double a, double b)
     const GColumn* yColumn = ColumnOf(yID);
     if (xColumn == nullptr || yColumn == nullptr || range.first < 0)
         return points;
-    const AxisColumn x(xColumn);
-    const AxisColumn y(yColumn);
+    const GAxisColumn x(xColumn);
+    const GAxisColumn y(yColumn);
     const int last = std::min(range.second, SharedLength(xColumn, yColumn) - 1);
     for (int row = range.first; row <= last; ++row) {
         if (x.IsUsable(row) && y.IsUsable(row))
@@ -170,7 +149,7 @@ namespace {
 
 // A text where a number belongs: a valid, non-empty text cell of a column that is not a text
 // column.
-bool HoldsStrayText(const AxisColumn& axis, int row)
+bool HoldsStrayText(const GAxisColumn& axis, int row)
 {
     return !axis.text && axis.column->IsValidText(row) && !axis.column->GetCellText(row).empty();
 }
@@ -184,8 +163,8 @@ int GDataWorld::CountTextRowsInXRange(int xID, int yID, double a, double b)
     if (xColumn == nullptr || yColumn == nullptr)
         return 0;
     const GRowRange run = GetRowRangeInXRange(xID, yID, a, b);
-    const AxisColumn x(xColumn);
-    const AxisColumn y(yColumn);
+    const GAxisColumn x(xColumn);
+    const GAxisColumn y(yColumn);
     const int length = SharedLength(xColumn, yColumn);
     int count = 0;
     for (int row = 0; row < length; ++row) {
@@ -255,7 +234,7 @@ GPairBounds ReadPairBounds(const GTracePair& pair, const GColumn* xColumn, const
     GPairBounds bounds;
     // The points are visited where they stand, without a copy of them.
     ForEachUsableRow(pair.m_nBaseColumnID, pair.m_nTraceObjectID,
-                     [&](int row, const AxisColumn& xAxis, const AxisColumn& yAxis) {
+                     [&](int row, const GAxisColumn& xAxis, const GAxisColumn& yAxis) {
                          const double ex =
                              withXErrors ? xColumn->GetErrorAmount(row, xErrors) : 0.0;
                          const double ey =

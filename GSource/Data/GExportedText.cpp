@@ -12,6 +12,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GWholeNumberText.h"
+#include "GSource/Core/GWrittenNumber.h"
 #include "Resources/StringIDs.h"
 
 namespace {
@@ -74,22 +75,6 @@ std::vector<Block> ReadBlocks(const std::string& text, const std::string& header
     return blocks;
 }
 
-// The significant figures a number's text shows: from its first digit other than 0 to the last
-// digit before any exponent.
-int ShownFigures(std::string_view number)
-{
-    number = WithoutNumberBlanks(number);
-    const std::string_view mantissa = number.substr(0, number.find_first_of("eE"));
-    int figures = 0;
-    for (const char c : mantissa) {
-        if (c < '0' || c > '9')
-            continue;
-        if (c != '0' || figures > 0)
-            ++figures;
-    }
-    return figures;
-}
-
 // The exact text of the number; nothing when a cell would not hold it as written.
 std::optional<std::string> ExactText(double number)
 {
@@ -108,7 +93,7 @@ std::optional<std::string> ExactTextFor(std::string_view field, double exact)
     double shown = 0.0;
     if (!std::isfinite(exact) || !ParseCellNumber(field, &shown) || shown == exact)
         return std::nullopt;
-    const int figures = ShownFigures(field);
+    const int figures = WrittenSignificantFigures(field);
     constexpr int kMostFigures = 17;
     if (figures == 0 || figures > kMostFigures)
         return std::nullopt;

@@ -20,6 +20,7 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Data/GAxisColumn.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GFunctionModel.h"
@@ -841,19 +842,8 @@ bool GUIGraphCartesian::HasValuesToMap(const GColumn& column)
            !column.IsTextColumn();
 }
 
-namespace {
-
-// Whether a row of the column gives a coordinate: for a column of valid numbers alone,
-// whether its value is finite.
-bool IsUsableRow(const GColumn& column, bool numbersOnly, double value, int row)
-{
-    return numbersOnly ? std::isfinite(value) : column.IsValidNumber(row);
-}
-
-}  // namespace
-
-// The points FillXYPointsFrom gives are those of the rows where both cells are valid finite
-// numbers. Every value is mapped in one loop without a branch, which runs in vector registers;
+// The points FillXYPointsFrom gives are those of the rows where both cells are usable, by the
+// data world's own rule (GAxisColumn). Every value is mapped in one loop without a branch, which runs in vector registers;
 // a second keeps the pixels of the rows that give points, and their extent.
 void GUIGraphCartesian::DirectTracePartPixels(const GColumn& base, const GColumn& column, int first,
                                               std::size_t count, const GAxisPixelScale& xScale,
@@ -873,8 +863,8 @@ void GUIGraphCartesian::DirectTracePartPixels(const GColumn& base, const GColumn
         const double y = std::isfinite(ys[k]) ? ys[k] : 0.0;
         out[k] = CanvasPoint{toX.ToPixel16OfFinite(x), toY.ToPixel16OfFinite(y)};
     }
-    const bool xNumbersOnly = base.HoldsValidNumbersOnly();
-    const bool yNumbersOnly = column.HoldsValidNumbersOnly();
+    const GAxisColumn xAxis(&base);
+    const GAxisColumn yAxis(&column);
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     double low[2] = {kInfinity, kInfinity};
     double high[2] = {-kInfinity, -kInfinity};
@@ -883,7 +873,7 @@ void GUIGraphCartesian::DirectTracePartPixels(const GColumn& base, const GColumn
         const int row = first + static_cast<int>(k);
         const double x = xs[k];
         const double y = ys[k];
-        if (!IsUsableRow(base, xNumbersOnly, x, row) || !IsUsableRow(column, yNumbersOnly, y, row))
+        if (!xAxis.IsUsable(row) || !yAxis.IsUsable(row))
             continue;
         out[kept++] = out[k];
         low[0] = std::min(low[0], x);

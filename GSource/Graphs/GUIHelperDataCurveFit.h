@@ -156,6 +156,18 @@ private:
                         const std::vector<double>& a, const std::vector<int>& ia);
     // Brings a sine model's phase within half a turn in `a`; true when that changed it.
     bool FoldSinePhase(std::vector<double>& a);
+    // How a run of the final loop ended.
+    enum class FitLoopEnd {
+        kConverged,
+        kStepLimit,
+        kFailedStep,
+        kRealCut
+    };
+    // The final Levenberg-Marquardt loop from `a`, with its stop rules; with `untilRealCut` it
+    // also stops at the first step that lowers the chi-square by more than rounding.
+    FitLoopEnd RunFinalLoop(const std::vector<double>& x, const std::vector<double>& y,
+                            std::vector<double>& a, const std::vector<int>& ia, double& chisq,
+                            bool untilRealCut);
     // The final Levenberg-Marquardt loop; false when a step failed or it did not converge.
     bool IterateMarquardt(const std::vector<double>& x, const std::vector<double>& y,
                           std::vector<double>& a, const std::vector<int>& ia, double& chisq,

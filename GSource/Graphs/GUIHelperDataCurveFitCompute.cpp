@@ -258,6 +258,16 @@ bool GUIHelperDataCurveFit::IterateMarquardt(const std::vector<double>& x,
                                              const std::vector<int>& ia, double& chisq,
                                              bool& failed)
 {
+    const FitLoopEnd end = RunFinalLoop(x, y, a, ia, chisq, false);
+    failed = end == FitLoopEnd::kFailedStep;
+    return end == FitLoopEnd::kConverged;
+}
+
+GUIHelperDataCurveFit::FitLoopEnd
+GUIHelperDataCurveFit::RunFinalLoop(const std::vector<double>& x, const std::vector<double>& y,
+                                    std::vector<double>& a, const std::vector<int>& ia,
+                                    double& chisq, bool untilRealCut)
+{
     GFunctionModel* model = GetFunctionModel();
     GCurveFitStorage& s = *m_pFitStorage;
     const int n = static_cast<int>(x.size());
@@ -267,33 +277,35 @@ bool GUIHelperDataCurveFit::IterateMarquardt(const std::vector<double>& x,
     double lambda = -1.0;
     int smallCuts = 0;
     chisq = kNoChiSquare;
-    failed = false;
     for (int step = 0; step < limit;) {
         const bool first = lambda < 0.0;
         const double before = chisq;
         if (MarquardtStep(x.data(), y.data(), s.Sig(), n, a.data(), ia.data(), ma, s.Covar(),
                           s.Alpha(), &chisq, model, &lambda, s.ATry(), s.Beta(), s.Da(),
-                          s.OneDa()) == 0) {
-            failed = true;
-            return false;
-        }
+                          s.OneDa()) == 0)
+            return FitLoopEnd::kFailedStep;
         ++step;
         if (chisq <= kExactFit)
-            return true;
+            return FitLoopEnd::kConverged;
         if (!first && chisq < before) {
             if (before - chisq < kSmallCut * before) {
                 if (++smallCuts >= kSmallCutsToConverge)
-                    return true;
+                    return FitLoopEnd::kConverged;
+            } else if (untilRealCut) {
+                return FitLoopEnd::kRealCut;
             } else {
                 smallCuts = 0;
             }
         }
+        // No step in any direction lowers the chi-square any more: the end, but a fit only
+        // where there is a chi-square (coefficients whose chi-square overflows, and that no
+        // step brought down, are none).
         if (lambda > kLambdaLimit)
-            return true;
+            return std::isfinite(chisq) ? FitLoopEnd::kConverged : FitLoopEnd::kStepLimit;
         if (resetMode != 0)
             ResetLambdaIfStuck(resetMode, step, limit, lambda);
     }
-    return false;
+    return FitLoopEnd::kStepLimit;
 }
 
 bool GUIHelperDataCurveFit::IsConvergedFit(const std::vector<double>& x,
@@ -305,43 +317,13 @@ bool GUIHelperDataCurveFit::IsConvergedFit(const std::vector<double>& x,
     const int ma = static_cast<int>(a.size());
     if (model == nullptr || n <= 1 || ma == 0)
         return false;
-    // The final loop's own stop rules, from the coefficients as they stand: they are a fit
-    // when the loop would stop there without one step that lowers the chi-square by more
-    // than rounding. New coefficients fail at the first real step, after a step or two.
+    // The final loop, from the coefficients as they stand: they are a fit when it stops there
+    // without one step that lowers the chi-square by more than rounding. New coefficients fail
+    // at the first real step, after a step or two.
     AllocateFitStorage(n, ma);
-    GCurveFitStorage& s = *m_pFitStorage;
     std::vector<double> trial = a;
-    double lambda = -1.0;
     double chisq = kNoChiSquare;
-    int smallCuts = 0;
-    bool fitted = false;
-    const int limit = std::min(m_nFitStepLimit, kMaxFitSteps);
-    for (int step = 0; step < limit; ++step) {
-        const bool first = lambda < 0.0;
-        const double before = chisq;
-        if (MarquardtStep(x.data(), y.data(), s.Sig(), n, trial.data(), ia.data(), ma, s.Covar(),
-                          s.Alpha(), &chisq, model, &lambda, s.ATry(), s.Beta(), s.Da(),
-                          s.OneDa()) == 0)
-            break;
-        if (!std::isfinite(chisq))
-            break;
-        if (chisq <= kExactFit) {
-            fitted = true;
-            break;
-        }
-        if (!first && chisq < before) {
-            if (before - chisq >= kSmallCut * before)
-                break;
-            if (++smallCuts >= kSmallCutsToConverge) {
-                fitted = true;
-                break;
-            }
-        }
-        if (lambda > kLambdaLimit) {
-            fitted = true;
-            break;
-        }
-    }
+    const bool fitted = RunFinalLoop(x, y, trial, ia, chisq, true) == FitLoopEnd::kConverged;
     FreeFitStorage();
     model->SetFitErrorCode(GFunctionModel::kFitNoError);
     return fitted;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "GSource/Core/GRectOperations.h"
 #include "GSource/PageObjects/GUITable.h"
 
 namespace {
@@ -13,12 +14,12 @@ double AreaOf(GDoubleRect r)
     return r.Width() * r.Height();
 }
 
-double OverlapArea(GDoubleRect a, GDoubleRect b)
+double OverlapArea(const GDoubleRect& a, const GDoubleRect& b)
 {
-    a.Normalize();
-    b.Normalize();
-    const double width = std::min(a.right, b.right) - std::max(a.left, b.left);
-    const double height = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    // Its edges cross when the two do not meet: no area then (Width and Height are unsigned).
+    const GDoubleRect shared = GRectOperations::Intersection(a, b);
+    const double width = shared.right - shared.left;
+    const double height = shared.bottom - shared.top;
     return width > 0.0 && height > 0.0 ? width * height : 0.0;
 }
 

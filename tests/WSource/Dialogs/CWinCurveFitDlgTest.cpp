@@ -315,6 +315,24 @@ TEST_F(CurveFitDialogTest, OnePointInRangeIsAFitErrorAndKeepsOKOff)
     EXPECT_TRUE(dialog->isVisible());
 }
 
+// On x values this large, x^7 squares past the largest double: neither the start nor any
+// candidate of the search gives a chi-square, and no step finds one. The fit has found nothing
+// and says so, rather than offering its start, with an infinite error, as a fit.
+TEST_F(CurveFitDialogTest, AFitThatNeverGetsAChiSquareDoesNotConverge)
+{
+    ASSERT_TRUE(m_pX->SetValues(0, {1e24, 2e24, 3e24, 4e24, 5e24}));
+    m_pGraph->Autoscale(kAutoscaleAutoscale);
+    const auto dialog = Open(Record());
+    Choose(dialog.get(), 5);  // Variable Power
+    Control<QLineEdit>(dialog.get(), FitDlg::kPowerID)->setText("7");
+    ExpectBox();
+    Click(dialog.get(), FitDlg::kTryFitID);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown().back(), "Error encountered during curve fit\nCurve fit does not converge\n"
+                              "Please check coefficients, data range and function type");
+    EXPECT_FALSE(Enabled(dialog.get(), FitDlg::kOKID));
+}
+
 TEST_F(CurveFitDialogTest, UserFunctionsAreDefinedAddedAndDeleted)
 {
     GCurveFitDialogData record = Record();
