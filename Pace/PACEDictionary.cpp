@@ -441,15 +441,8 @@ bool Dictionary::DeleteNounAt(WordList::iterator position)
 bool Dictionary::DeleteVerbAt(WordList::iterator position)
 {
     WordList removed;
-    m_usage.Remove(**position);
-    removed.push_back(std::move(*position));
-    m_verbs.erase(position);
-    const Word& word = *removed.back();
-    if (m_verbDeleted)
-        m_verbDeleted(word.GetID(), word.GetName());
-    if (word.GetKind() == kWord_Function && word.GetFunction())
-        m_deleted.push_back(word.GetFunction()->GetText());
-    RemoveDependentFunctions(word.GetID(), removed);
+    TakeOutVerb(position, removed);
+    RemoveDependentFunctions(removed.back()->GetID(), removed);
     for (auto& each : removed)
         Dispose(std::move(each));
     return true;
@@ -514,7 +507,7 @@ bool Dictionary::RemoveDependentFunctions(int id, WordList& removed)
                     continue;
                 }
                 const auto index = position - m_verbs.begin();
-                TakeOutFunction(position, removed);
+                TakeOutVerb(position, removed);
                 position =
                     m_verbs.begin() +
                     std::min<std::ptrdiff_t>(index, static_cast<std::ptrdiff_t>(m_verbs.size()));
@@ -523,7 +516,7 @@ bool Dictionary::RemoveDependentFunctions(int id, WordList& removed)
             // Those that use it, in list order, as a walk along the list would take them out.
             for (Word* verb : m_usage.MayUse(usedID, m_verbs))
                 if (verb->UsesWord(usedID))
-                    TakeOutFunction(
+                    TakeOutVerb(
                         FindWhere(m_verbs, [verb](const Word& word) { return &word == verb; }),
                         removed);
         }
@@ -533,7 +526,7 @@ bool Dictionary::RemoveDependentFunctions(int id, WordList& removed)
     return removed.size() > removedBefore;
 }
 
-void Dictionary::TakeOutFunction(WordList::iterator position, WordList& removed)
+void Dictionary::TakeOutVerb(WordList::iterator position, WordList& removed)
 {
     m_usage.Remove(**position);
     removed.push_back(std::move(*position));

@@ -136,7 +136,7 @@ private:
     bool DeleteVerbAt(WordList::iterator position);
     bool RemoveDependentFunctions(int id, WordList& removed);
     // Takes the verb out of the list into `removed`, with its notice and its text.
-    void TakeOutFunction(WordList::iterator position, WordList& removed);
+    void TakeOutVerb(WordList::iterator position, WordList& removed);
     // Frees a word now, or once no evaluation is running.
     void Dispose(std::unique_ptr<Word> word);
     void AddBuiltInWords();
