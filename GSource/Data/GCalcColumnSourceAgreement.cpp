@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GObjectIDIndexScope.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumnNameIndexHold.h"
@@ -123,6 +124,8 @@ int32_t GCalcColumnSource::FindFirstNotAgreeing(const std::vector<int>& sourceID
     // in the engine only): the column names they all check against are looked over once.
     const GColumnNameIndexHold names(
         dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld)));
+    // Nor a child list anywhere: the sources and named columns are looked up in an index.
+    const GObjectIDIndexScope index;
     for (int id : sourceIDs) {
         const auto* source = dynamic_cast<const GCalcColumnSource*>(GetSourceObjectPtr(id));
         if (source != nullptr && !source->AgreesWithItsExpression())
