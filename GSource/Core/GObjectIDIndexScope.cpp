@@ -14,11 +14,11 @@ GObjectIDIndexScope::GObjectIDIndexScope()
     m_pPage = roots.m_pPage;
     if (roots.m_pPage != nullptr) {
         m_Objects.emplace(roots.m_pPage->GetID(), roots.m_pPage);
-        AddSubtree(roots.m_pPage);
+        AddRoot(roots.m_pPage);
     }
     for (GStdObject* container : roots.m_Containers) {
         if (container != nullptr)
-            AddSubtree(container);
+            AddRoot(container);
     }
     g_pInnermostScope = this;
 }
@@ -33,8 +33,45 @@ void GObjectIDIndexScope::AddSubtree(GStdObject* object)
         if (child == nullptr)
             continue;
         m_Objects.emplace(child->GetID(), child);
-        AddSubtree(child);
+        AddRoot(child);
     }
+}
+
+// The object's place, then its sub-tree, then the end of its span.
+void GObjectIDIndexScope::AddRoot(GStdObject* root)
+{
+    const std::size_t first = m_nPlaced++;
+    AddSubtree(root);
+    m_Spans.emplace(root, Span{first, m_nPlaced});
+}
+
+// The walk of the root's sub-tree meets its objects in the index's order, so the first object
+// of the whole walk holding the identifier is the root's answer when it lies within the root's
+// span; when none holds it, the root's sub-tree (walked whole) holds none either. An object met
+// outside the span leaves the answer to the walk: one within may hold the identifier too.
+std::optional<GStdObject*> GObjectIDIndexScope::FindUnder(const GStdObject* root, int32_t id) const
+{
+    const auto rootSpan = m_Spans.find(root);
+    if (rootSpan == m_Spans.end())
+        return std::nullopt;
+    const auto found = m_Objects.find(id);
+    if (found == m_Objects.end())
+        return nullptr;
+    const auto foundSpan = m_Spans.find(found->second);
+    if (foundSpan == m_Spans.end())
+        return std::nullopt;
+    const std::size_t place = foundSpan->second.first;
+    if (rootSpan->second.first < place && place < rootSpan->second.end)
+        return found->second;
+    return std::nullopt;
+}
+
+std::optional<GStdObject*> GObjectIDIndexScope::FindDescendant(const GStdObject* root, int32_t id)
+{
+    const GObjectIDIndexScope* scope = g_pInnermostScope;
+    if (scope == nullptr || scope->m_nRemovalsSeen != GStdObject::GetChildRemovalCount())
+        return std::nullopt;
+    return scope->FindUnder(root, id);
 }
 
 const GObjectIDIndexScope* GObjectIDIndexScope::Usable(const GStdObject* page)

@@ -12,12 +12,27 @@
 #include "GSource/Core/GDeletionWatch.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectIDIndexScope.h"
 #include "GSource/Core/GStdObject.h"
 #include "GSource/Core/GStdUndoObject.h"
 #include "Resources/StringIDs.h"
 
 namespace {
 const char* const kSourceName = "GSource/GStdObject";
+
+// The first descendant holding the identifier, depth first, each object before its children.
+GStdObject* WalkDescendantsForID(GStdObject& object, int32_t id)
+{
+    for (GStdObject* child : object.GetChildren()) {
+        if (child == nullptr)
+            continue;
+        if (child->GetID() == id)
+            return child;
+        if (GStdObject* found = WalkDescendantsForID(*child, id))
+            return found;
+    }
+    return nullptr;
+}
 
 // How often an object was deleted or a child taken out of a list in this run.
 uint64_t g_nChildRemovals = 0;
@@ -242,15 +257,15 @@ void GStdObject::RestoreChildren(GStdObjectList* snapshotChildren, GStdObject** 
 
 GStdObject* GStdObject::FindDescendantByID(int32_t id)
 {
-    for (GStdObject* child : m_Children) {
-        if (child == nullptr)
-            continue;
-        if (child->GetID() == id)
-            return child;
-        if (GStdObject* found = child->FindDescendantByID(id))
-            return found;
+    // A pass that changes no child list answers from its index what it can (the walk below
+    // stays the rule; debug builds hold the answer against it).
+    if (const std::optional<GStdObject*> indexed = GObjectIDIndexScope::FindDescendant(this, id)) {
+#ifndef NDEBUG
+        AssertCheck(*indexed == WalkDescendantsForID(*this, id), kSourceName, __LINE__);
+#endif
+        return *indexed;
     }
-    return nullptr;
+    return WalkDescendantsForID(*this, id);
 }
 
 int32_t GStdObject::IndexOfChild(int32_t id) const

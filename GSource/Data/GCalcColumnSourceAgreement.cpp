@@ -11,10 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GObjectIDIndexScope.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Data/GCalcColumnSource.h"
+#include "GSource/Data/GColumnNameIndexHold.h"
 #include "GSource/Data/GData.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
 #include "GSource/Math/GQuotedSpan.h"
 
 namespace {
@@ -116,6 +120,12 @@ bool GCalcColumnSource::MakeExpressionAgree()
 
 int32_t GCalcColumnSource::FindFirstNotAgreeing(const std::vector<int>& sourceIDs)
 {
+    // The checks read the data world and change nothing in it (a check's trial definition lives
+    // in the engine only): the column names they all check against are looked over once.
+    const GColumnNameIndexHold names(
+        dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld)));
+    // Nor a child list anywhere: the sources and named columns are looked up in an index.
+    const GObjectIDIndexScope index;
     for (int id : sourceIDs) {
         const auto* source = dynamic_cast<const GCalcColumnSource*>(GetSourceObjectPtr(id));
         if (source != nullptr && !source->AgreesWithItsExpression())

@@ -263,8 +263,15 @@ public:
     // GetColumnNamesAndIDs(false) as a table, indexed for the expression checks. It is kept and
     // made again only when the columns listed, their order, names or identifiers have changed
     // since (every calculated column's check asks for it while a document opens or a paste is
-    // read); each call still looks at every listed column's name and identifier once.
+    // read); each call still looks at every listed column's name and identifier once, unless
+    // the index is held (below).
     std::shared_ptr<const GColumnNameIndex> GetColumnNameIndex();
+    // While at least one hold lives (GColumnNameIndexHold), the index is looked over at the
+    // first call only and then answered as it is: for a pass that changes no column, data set
+    // or name (the checks of every calculated column after an open or a paste), where a look at
+    // every listed column per check costs the square of the columns.
+    void HoldColumnNameIndex();
+    void ReleaseColumnNameIndex();
 
     // ---- Tests ----
     bool IsDataObjectNameAmbiguous(const std::string& name);
@@ -341,4 +348,7 @@ private:
     // The kept column-name index and the identifier and name of each column it was made from.
     std::shared_ptr<const GColumnNameIndex> m_pColumnNameIndex;
     std::vector<GColumnNameAndID> m_IndexedColumns;
+    // The holds living, and whether the kept index was looked over since the first began.
+    int m_nColumnNameIndexHolds = 0;
+    bool m_bHeldIndexLookedOver = false;
 };

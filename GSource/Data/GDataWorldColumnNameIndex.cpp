@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "GSource/Core/GAssertCheck.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Math/GColumnNameIndex.h"
@@ -26,6 +27,14 @@ bool GDataWorld::ColumnNameIndexDescribes(const std::vector<GColumn*>& columns) 
 
 std::shared_ptr<const GColumnNameIndex> GDataWorld::GetColumnNameIndex()
 {
+    if (m_nColumnNameIndexHolds > 0 && m_bHeldIndexLookedOver) {
+#ifndef NDEBUG
+        // The pass holding the index promised to change nothing it is made from.
+        AssertCheck(ColumnNameIndexDescribes(ListedColumns(false)), "GSource/GDataWorld", __LINE__);
+#endif
+        return m_pColumnNameIndex;
+    }
+    m_bHeldIndexLookedOver = m_nColumnNameIndexHolds > 0;
     const std::vector<GColumn*> columns = ListedColumns(false);
     if (ColumnNameIndexDescribes(columns))
         return m_pColumnNameIndex;
@@ -41,4 +50,20 @@ std::shared_ptr<const GColumnNameIndex> GDataWorld::GetColumnNameIndex()
     m_pColumnNameIndex = std::make_shared<const GColumnNameIndex>(std::move(table));
     m_IndexedColumns = std::move(indexed);
     return m_pColumnNameIndex;
+}
+
+void GDataWorld::HoldColumnNameIndex()
+{
+    // The first hold looks the index over again at its first call: anything may have changed
+    // before it began.
+    if (m_nColumnNameIndexHolds++ == 0)
+        m_bHeldIndexLookedOver = false;
+}
+
+void GDataWorld::ReleaseColumnNameIndex()
+{
+    if (!AssertCheck(m_nColumnNameIndexHolds > 0, "GSource/GDataWorld", __LINE__))
+        return;
+    if (--m_nColumnNameIndexHolds == 0)
+        m_bHeldIndexLookedOver = false;
 }

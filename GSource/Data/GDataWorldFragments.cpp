@@ -24,6 +24,7 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectIDIndexScope.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GOutOfMemory.h"
@@ -435,6 +436,9 @@ void GDataWorld::MergeDuplicateSources()
 void GDataWorld::DropCopiedListeners(const std::vector<int>& newIDs)
 {
     GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer);
+    // Listener lists change here, never a child list: an index made once answers the look-ups
+    // of every listener of every pasted object.
+    const GObjectIDIndexScope index;
     for (int id : newIDs) {
         GData* object = GetDataObject(id);
         if (object == nullptr || FindDescendantByID(id) != object)

@@ -76,6 +76,39 @@ TEST_F(GObjectIDIndexScopeTest, AnswersWhatTheWalkAnswersOnRandomTrees)
     }
 }
 
+// Every object of the trees as the root of a search, the page's own objects (met twice, under
+// the page and under the document) and the containers included, for every identifier drawn.
+TEST_F(GObjectIDIndexScopeTest, SubtreeSearchesAnswerWhatTheirWalksAnswerOnRandomTrees)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        DestroyBrain();
+        BuildBrain();
+        GrowRandomTrees(seed);
+        std::vector<GStdObject*> roots = {Brain()->GetDocument(), Brain()->GetDataWorld(),
+                                          Brain()->GetSourceServer(), Brain()->GetMathEngine(),
+                                          Brain()->GetTemporaryObjects()};
+        for (std::size_t i = 0; i < roots.size(); ++i)
+            for (GStdObject* child : roots[i]->GetChildren())
+                roots.push_back(child);
+        auto searchEvery = [this, &roots] {
+            std::vector<GStdObject*> found;
+            for (GStdObject* root : roots)
+                for (int32_t id = kIndexTestFirstID - 2; id < kIndexTestFirstID + kIndexTestIDs + 2;
+                     ++id)
+                    found.push_back(root->FindDescendantByID(id));
+            // The page by its identifier under the document, and a root's own identifier.
+            found.push_back(
+                Brain()->GetDocument()->FindDescendantByID(Brain()->GetCurrentPage()->GetID()));
+            for (GStdObject* root : roots)
+                found.push_back(root->FindDescendantByID(root->GetID()));
+            return found;
+        };
+        const std::vector<GStdObject*> walked = searchEvery();
+        const GObjectIDIndexScope index;
+        EXPECT_EQ(searchEvery(), walked) << "seed " << seed;
+    }
+}
+
 TEST_F(GObjectIDIndexScopeTest, StandsAsideOnceAnObjectLeavesTheTree)
 {
     auto* column = new RecordingObject(37, Brain()->GetDataWorld());

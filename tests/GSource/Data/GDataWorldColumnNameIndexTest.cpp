@@ -9,6 +9,7 @@
 
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GColumnNameIndexHold.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GDataWorldExpressionChecks.h"
@@ -103,6 +104,30 @@ TEST_F(GDataWorldColumnNameIndexTest, KeptIndexIsTheTableMadeAfreshAfterRandomCh
                                 "\";" + std::to_string(fresh.ids[i]) + "\"");
         ASSERT_EQ(ReplaceColumnNamesWithIDs(text), idForm);
         ASSERT_EQ(ReplaceIDsWithColumnNames(idForm), text);
+    }
+}
+
+// Holds begin after random changes, nest and end; within them nothing changes (their promise),
+// and every answer is the table made afresh.
+TEST_F(GDataWorldColumnNameIndexTest, HeldIndexIsTheTableMadeAfreshAfterRandomChanges)
+{
+    std::mt19937 random(171717);
+    for (int step = 0; step < 300; ++step) {
+        const int changes = std::uniform_int_distribution<int>(0, 3)(random);
+        for (int i = 0; i < changes; ++i)
+            ChangeNameIndexWorldAtRandom(random);
+        // Sometimes asked before the hold, so that a kept index is there to be held.
+        if (step % 2 == 0)
+            GetDataWorldColumnNameIndex();
+        const GColumnNameTable fresh = FreshNameTable();
+        const GColumnNameIndexHold outer(World());
+        const int asks = std::uniform_int_distribution<int>(1, 4)(random);
+        for (int ask = 0; ask < asks; ++ask) {
+            const GColumnNameIndexHold inner(ask % 2 == 1 ? World() : nullptr);
+            const GColumnNameTable held = GetDataWorldColumnNameIndex()->Table();
+            ASSERT_EQ(held.names, fresh.names) << "step " << step << " ask " << ask;
+            ASSERT_EQ(held.ids, fresh.ids) << "step " << step << " ask " << ask;
+        }
     }
 }
 
