@@ -28,8 +28,17 @@ GStdUndoObject::GStdUndoObject(int32_t type, GStdObject* parent) : GStdObject(ty
 GStdUndoObject::~GStdUndoObject()
 {
     if (m_nUndoState == GUndoState::kLive || m_nUndoState == GUndoState::kBeingRemoved)
-        Broadcast(GTempMsg::kObjectDeleted, &m_nID);
+        AnnounceDeletion();
     DeleteAllChildren();
+}
+
+void GStdUndoObject::AnnounceDeletion()
+{
+    if (m_bDeletionAnnounced)
+        return;
+    // A notice held off (broadcasting disabled) reached nobody: the destruction still tells.
+    m_bDeletionAnnounced = IsBroadcastingEnabled() && !IsUndoSnapshot();
+    Broadcast(GTempMsg::kObjectDeleted, &m_nID);
 }
 
 // ---- Base-object operations ----

@@ -17,7 +17,7 @@ public:
     // Undo state 0: a live object.
     GStdUndoObject(int32_t type, GStdObject* parent);
     // A live object (state 0 or 2) announces its deletion (GTempMsg::kObjectDeleted, with a
-    // pointer to its identifier) before its children go.
+    // pointer to its identifier) before its children go, unless it announced it already.
     ~GStdUndoObject() override;
 
     // ---- Base-object operations ----
@@ -69,4 +69,12 @@ protected:
     // Clone for this object's own undo or redo record: the snapshot carries no undo or redo
     // lists. (Clones that stand for children in a container's snapshot keep theirs.)
     GStdObject* CloneForUndoRecord();
+    // Tells the listeners that this object goes (GTempMsg::kObjectDeleted), once: an object told
+    // first that it is about to be deleted announces then, and its destruction does not repeat
+    // it (a listener would drop its traces, and record its undo step, a second time).
+    void AnnounceDeletion();
+
+private:
+    // Set once the notice went out; never copied, as clones and snapshots are new objects.
+    bool m_bDeletionAnnounced = false;
 };

@@ -126,12 +126,10 @@ int32_t GData::Message(int32_t message, void* data)
             return -1;
         *static_cast<std::string*>(data) = GetInfoString();
         return 0;
-    case GTempMsg::kAboutToBeDeleted: {
-        int32_t id = GetID();
-        Broadcast(GTempMsg::kObjectDeleted, &id);
+    case GTempMsg::kAboutToBeDeleted:
+        AnnounceDeletion();
         TellSourceOfDeletion();
         return 0;
-    }
     case GTempMsg::kChangeOldIDToNewID:
         // data: GIDRemapPair*
         GStdUndoObject::Message(message, data);

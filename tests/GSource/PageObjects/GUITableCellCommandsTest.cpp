@@ -438,9 +438,9 @@ TEST_F(GUITableCellCommandsTest, DeletingEveryCellComputesNothingFromTheColumnTh
     EXPECT_EQ(World()->GetColumn(yID), nullptr);
     EXPECT_EQ(World()->GetColumn(dID), nullptr);
     EXPECT_EQ(fromY->CountOf(GDataMsg::kDataObjectChangedData), 0);
-    EXPECT_GE(fromY->CountOf(GTempMsg::kObjectDeleted), 1);
+    EXPECT_EQ(fromY->CountOf(GTempMsg::kObjectDeleted), 1);
     EXPECT_EQ(fromD->CountOf(GDataMsg::kDataObjectChangedData), 0);
-    EXPECT_GE(fromD->CountOf(GTempMsg::kObjectDeleted), 1);
+    EXPECT_EQ(fromD->CountOf(GTempMsg::kObjectDeleted), 1);
     EXPECT_EQ(fromZ->CountOf(GDataMsg::kDataObjectChangedData), 1);
     EXPECT_GE(fromE->CountOf(GDataMsg::kDataObjectChangedData), 1);
     EXPECT_EQ(Cells(z), (CellCommandsColumn{"8", "9"}));
