@@ -23,6 +23,14 @@ std::string WriteDocumentText(const std::function<void(std::ostream&)>& write)
     return stream.str();
 }
 
+std::string WithoutIDLine(std::string text)
+{
+    const std::size_t from = text.find("<ID>");
+    if (from != std::string::npos)
+        text.erase(from, text.find('\n', from) + 1 - from);
+    return text;
+}
+
 std::string WithCrLf(const std::string& text)
 {
     std::string result;

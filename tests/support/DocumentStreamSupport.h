@@ -14,6 +14,9 @@
 // current test fails when the write leaves the depth anywhere but 0.
 std::string WriteDocumentText(const std::function<void(std::ostream&)>& write);
 
+// The text without the line of its first ID element, which every object writes with its own.
+std::string WithoutIDLine(std::string text);
+
 // The text with every LF preceded by CR, as a file written on Windows holds it.
 std::string WithCrLf(const std::string& text);
 

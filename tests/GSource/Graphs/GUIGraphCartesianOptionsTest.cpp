@@ -31,15 +31,6 @@ Pairs PairsOf(const std::vector<GTracePair>& traces)
     return pairs;
 }
 
-// An object read into a new graph keeps the graph's own ID.
-std::string WithoutIDLine(std::string text)
-{
-    const std::size_t from = text.find("<ID>");
-    if (from != std::string::npos)
-        text.erase(from, text.find('\n', from) + 1 - from);
-    return text;
-}
-
 class GUIGraphCartesianOptionsTest : public CartesianGraphFixture {
 protected:
     void SetUp() override

@@ -309,18 +309,6 @@ TEST_F(GUIGraphFFTTest, WithoutASpectrumTheStepIsOneAndNothingSnaps)
 
 // ---- Stream elements ----
 
-namespace {
-
-std::string WithoutID(std::string text)
-{
-    const std::size_t from = text.find("<ID>");
-    if (from != std::string::npos)
-        text.erase(from, text.find('\n', from) + 1 - from);
-    return text;
-}
-
-}  // namespace
-
 TEST_F(GUIGraphFFTTest, AWrittenGraphReadsBackTheSameElements)
 {
     AddRun("Run", "Signal", 16, 0.0625, 2.0);
@@ -354,7 +342,7 @@ TEST_F(GUIGraphFFTTest, AWrittenGraphReadsBackTheSameElements)
     EXPECT_EQ(back.magnitudeMinimum, -2.0);
     EXPECT_EQ(back.magnitudeMaximum, 7.5);
     const std::string again = WriteDocumentText([&](std::ostream& out) { read.WriteToXMBL(out); });
-    EXPECT_EQ(WithoutID(again), WithoutID(text));
+    EXPECT_EQ(WithoutIDLine(again), WithoutIDLine(text));
 }
 
 TEST_F(GUIGraphFFTTest, ThePeakFlagIsOnOnlyForOne)

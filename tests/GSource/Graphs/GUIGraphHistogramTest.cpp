@@ -299,19 +299,6 @@ TEST_F(GUIGraphHistogramTest, BinSettingsOfManyFiguresAreCountedAndReopenedAsSet
 
 // ---- Stream elements ----
 
-namespace {
-
-// The text without the line of its ID element, which every object writes with its own.
-std::string WithoutID(std::string text)
-{
-    const std::size_t from = text.find("<ID>");
-    if (from != std::string::npos)
-        text.erase(from, text.find('\n', from) + 1 - from);
-    return text;
-}
-
-}  // namespace
-
 TEST_F(GUIGraphHistogramTest, AWrittenGraphReadsBackTheSameElements)
 {
     m_Build.Column(m_Build.Set("Run"), "X", {1.0, 2.0});
@@ -348,7 +335,7 @@ TEST_F(GUIGraphHistogramTest, AWrittenGraphReadsBackTheSameElements)
     EXPECT_EQ(back.graph.minorTickStyle, 3);
     EXPECT_EQ(back.graph.minorTickColor, (GRGBColor{0x1234, 0x5678, 0x9ABC}));
     const std::string again = WriteDocumentText([&](std::ostream& out) { read.WriteToXMBL(out); });
-    EXPECT_EQ(WithoutID(again), WithoutID(text));
+    EXPECT_EQ(WithoutIDLine(again), WithoutIDLine(text));
 }
 
 // The bins and counts name their source from the start, as they do once the document has been
