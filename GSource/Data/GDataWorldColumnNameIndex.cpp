@@ -3,11 +3,14 @@
 // making the table afresh for each check cost the square of the columns.
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Math/GColumnNameIndex.h"
 
@@ -56,14 +59,55 @@ void GDataWorld::HoldColumnNameIndex()
 {
     // The first hold looks the index over again at its first call: anything may have changed
     // before it began.
-    if (m_nColumnNameIndexHolds++ == 0)
+    if (m_nColumnNameIndexHolds++ == 0) {
         m_bHeldIndexLookedOver = false;
+        m_bHeldColumnIDsMade = false;
+        m_HeldColumnIDsByName.clear();
+    }
+}
+
+const std::unordered_map<std::string, std::vector<int>>* GDataWorld::HeldColumnIDsByName()
+{
+    if (m_nColumnNameIndexHolds == 0)
+        return nullptr;
+    if (m_bHeldColumnIDsMade)
+        return m_bHeldColumnIDsUsable ? &m_HeldColumnIDsByName : nullptr;
+    m_bHeldColumnIDsMade = true;
+    m_bHeldColumnIDsUsable = false;
+    m_HeldColumnIDsByName.clear();
+    std::unordered_map<std::string, std::vector<int>> table;
+    for (GStdObject* child : m_Children) {
+        auto* set = dynamic_cast<GDataSet*>(child);
+        if (set == nullptr)
+            return nullptr;
+        // Within a set the walk answers the first child, in order, whose name or name with
+        // units is the one asked, and only a column counts.
+        std::unordered_map<std::string, const GData*> firstNamed;
+        for (GStdObject* setChild : set->GetChildren()) {
+            const auto* object = dynamic_cast<const GData*>(setChild);
+            if (object == nullptr)
+                return nullptr;
+            firstNamed.emplace(object->GetName(), object);
+            if (const auto* column = dynamic_cast<const GColumn*>(object))
+                firstNamed.emplace(column->GetNameWithUnits(), object);
+        }
+        for (const auto& [name, object] : firstNamed) {
+            if (dynamic_cast<const GColumn*>(object) != nullptr)
+                table[name].push_back(object->GetID());
+        }
+    }
+    m_HeldColumnIDsByName = std::move(table);
+    m_bHeldColumnIDsUsable = true;
+    return &m_HeldColumnIDsByName;
 }
 
 void GDataWorld::ReleaseColumnNameIndex()
 {
     if (!AssertCheck(m_nColumnNameIndexHolds > 0, "GSource/GDataWorld", __LINE__))
         return;
-    if (--m_nColumnNameIndexHolds == 0)
+    if (--m_nColumnNameIndexHolds == 0) {
         m_bHeldIndexLookedOver = false;
+        m_bHeldColumnIDsMade = false;
+        m_HeldColumnIDsByName.clear();
+    }
 }
