@@ -253,6 +253,9 @@ public:
     // data sets. While the column-name index is held (below) the answers come from a table made
     // at the first call, as the walk would give them.
     std::vector<int> FindColumnIDsByName(const std::string& name);
+    // The data set's first child answering to the name, as GDataSet::FindDataObjectByName
+    // gives it; from the same table while the column-name index is held.
+    GData* FindDataObjectInSetByName(GDataSet* set, const std::string& name);
     std::vector<int> GetDataObjectIDsByName(const std::string& name);
     std::vector<int> FindDataObjectIDsByName(const std::string& name);
     // The data sets that FindDataObjectIDsByName finds an object of the name in, in order.
@@ -364,6 +367,9 @@ private:
     bool m_bHeldIndexLookedOver = false;
     // The answers of FindColumnIDsByName while held; made at the first call after the hold began.
     std::unordered_map<std::string, std::vector<int>> m_HeldColumnIDsByName;
+    // Each data set's first child under each name it answers to, made with it.
+    std::unordered_map<const GDataSet*, std::unordered_map<std::string, GData*>>
+        m_HeldFirstNamedBySet;
     bool m_bHeldColumnIDsMade = false;
     bool m_bHeldColumnIDsUsable = false;
 };

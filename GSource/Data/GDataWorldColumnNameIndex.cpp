@@ -63,6 +63,7 @@ void GDataWorld::HoldColumnNameIndex()
         m_bHeldIndexLookedOver = false;
         m_bHeldColumnIDsMade = false;
         m_HeldColumnIDsByName.clear();
+        m_HeldFirstNamedBySet.clear();
     }
 }
 
@@ -75,16 +76,18 @@ const std::unordered_map<std::string, std::vector<int>>* GDataWorld::HeldColumnI
     m_bHeldColumnIDsMade = true;
     m_bHeldColumnIDsUsable = false;
     m_HeldColumnIDsByName.clear();
+    m_HeldFirstNamedBySet.clear();
     std::unordered_map<std::string, std::vector<int>> table;
+    std::unordered_map<const GDataSet*, std::unordered_map<std::string, GData*>> firstNamedBySet;
     for (GStdObject* child : m_Children) {
         auto* set = dynamic_cast<GDataSet*>(child);
         if (set == nullptr)
             return nullptr;
         // Within a set the walk answers the first child, in order, whose name or name with
-        // units is the one asked, and only a column counts.
-        std::unordered_map<std::string, const GData*> firstNamed;
+        // units is the one asked; a look-up of columns takes it only when it is a column.
+        std::unordered_map<std::string, GData*>& firstNamed = firstNamedBySet[set];
         for (GStdObject* setChild : set->GetChildren()) {
-            const auto* object = dynamic_cast<const GData*>(setChild);
+            auto* object = dynamic_cast<GData*>(setChild);
             if (object == nullptr)
                 return nullptr;
             firstNamed.emplace(object->GetName(), object);
@@ -97,6 +100,7 @@ const std::unordered_map<std::string, std::vector<int>>* GDataWorld::HeldColumnI
         }
     }
     m_HeldColumnIDsByName = std::move(table);
+    m_HeldFirstNamedBySet = std::move(firstNamedBySet);
     m_bHeldColumnIDsUsable = true;
     return &m_HeldColumnIDsByName;
 }
@@ -109,5 +113,26 @@ void GDataWorld::ReleaseColumnNameIndex()
         m_bHeldIndexLookedOver = false;
         m_bHeldColumnIDsMade = false;
         m_HeldColumnIDsByName.clear();
+        m_HeldFirstNamedBySet.clear();
     }
+}
+
+GData* GDataWorld::FindDataObjectInSetByName(GDataSet* set, const std::string& name)
+{
+    if (set == nullptr)
+        return nullptr;
+    if (HeldColumnIDsByName() != nullptr) {
+        const auto names = m_HeldFirstNamedBySet.find(set);
+        // A data set that is not among the children is looked along as before.
+        if (names != m_HeldFirstNamedBySet.end()) {
+            const auto found = names->second.find(name);
+            GData* object = found != names->second.end() ? found->second : nullptr;
+#ifndef NDEBUG
+            // The pass holding the table promised to change no child list or name.
+            AssertCheck(object == set->FindDataObjectByName(name), "GSource/GDataWorld", __LINE__);
+#endif
+            return object;
+        }
+    }
+    return set->FindDataObjectByName(name);
 }
