@@ -29,7 +29,10 @@ bool NamesItsInput(const GDataPipe& pipe, const std::string& name, std::size_t p
     auto* set = dynamic_cast<GDataSet*>(GetDataObjectPtr(pipe.m_nOutputDataSetID));
     if (set == nullptr || place >= pipe.m_Inputs.size())
         return false;
-    const GData* named = set->FindDataObjectByName(name);
+    // Through the data world: the checks of many columns hold a table of the names.
+    auto* world = dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld));
+    const GData* named = world != nullptr ? world->FindDataObjectInSetByName(set, name)
+                                          : set->FindDataObjectByName(name);
     return named != nullptr && named->GetID() == pipe.m_Inputs[place];
 }
 

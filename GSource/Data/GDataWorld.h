@@ -21,6 +21,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -248,7 +249,13 @@ public:
     std::vector<int> GetFunctionModelIDs(int dataSetID);
     std::vector<int> GetAllColumnIDs();
     std::vector<int> GetAllFunctionModelIDs();
+    // The column of each data set found under the name by FindColumnByName, in the order of the
+    // data sets. While the column-name index is held (below) the answers come from a table made
+    // at the first call, as the walk would give them.
     std::vector<int> FindColumnIDsByName(const std::string& name);
+    // The data set's first child answering to the name, as GDataSet::FindDataObjectByName
+    // gives it; from the same table while the column-name index is held.
+    GData* FindDataObjectInSetByName(GDataSet* set, const std::string& name);
     std::vector<int> GetDataObjectIDsByName(const std::string& name);
     std::vector<int> FindDataObjectIDsByName(const std::string& name);
     // The data sets that FindDataObjectIDsByName finds an object of the name in, in order.
@@ -269,7 +276,8 @@ public:
     // While at least one hold lives (GColumnNameIndexHold), the index is looked over at the
     // first call only and then answered as it is: for a pass that changes no column, data set
     // or name (the checks of every calculated column after an open or a paste), where a look at
-    // every listed column per check costs the square of the columns.
+    // every listed column per check costs the square of the columns. The same holds the answers
+    // of FindColumnIDsByName.
     void HoldColumnNameIndex();
     void ReleaseColumnNameIndex();
 
@@ -340,6 +348,12 @@ private:
     std::vector<GColumn*> ListedColumns(bool normalOnly);
     // Whether the kept index was made from exactly these columns' identifiers and names.
     bool ColumnNameIndexDescribes(const std::vector<GColumn*>& columns) const;
+    // FindColumnIDsByName by a look along every data set's children.
+    std::vector<int> WalkForColumnIDsByName(const std::string& name);
+    // The answers of that walk for every name a data set's child answers to, made once per
+    // hold; null when a child of the data world or of a data set is not what it should be (the
+    // walk then reports each such child, as it always did).
+    const std::unordered_map<std::string, std::vector<int>>* HeldColumnIDsByName();
     // One pair's bounds, kept ones when its columns have not changed since they were read.
     GPairBounds PairBounds(const GTracePair& pair, const GColumn* xColumn, const GColumn* yColumn,
                            bool withXErrors, bool withYErrors);
@@ -351,4 +365,11 @@ private:
     // The holds living, and whether the kept index was looked over since the first began.
     int m_nColumnNameIndexHolds = 0;
     bool m_bHeldIndexLookedOver = false;
+    // The answers of FindColumnIDsByName while held; made at the first call after the hold began.
+    std::unordered_map<std::string, std::vector<int>> m_HeldColumnIDsByName;
+    // Each data set's first child under each name it answers to, made with it.
+    std::unordered_map<const GDataSet*, std::unordered_map<std::string, GData*>>
+        m_HeldFirstNamedBySet;
+    bool m_bHeldColumnIDsMade = false;
+    bool m_bHeldColumnIDsUsable = false;
 };

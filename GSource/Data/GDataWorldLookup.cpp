@@ -226,6 +226,20 @@ std::vector<int> GDataWorld::GetAllFunctionModelIDs()
 
 std::vector<int> GDataWorld::FindColumnIDsByName(const std::string& name)
 {
+    if (const auto* held = HeldColumnIDsByName()) {
+        const auto found = held->find(name);
+        std::vector<int> ids = found != held->end() ? found->second : std::vector<int>{};
+#ifndef NDEBUG
+        // The pass holding the answers promised to change no column, name or list.
+        AssertCheck(ids == WalkForColumnIDsByName(name), kSourceName, __LINE__);
+#endif
+        return ids;
+    }
+    return WalkForColumnIDsByName(name);
+}
+
+std::vector<int> GDataWorld::WalkForColumnIDsByName(const std::string& name)
+{
     std::vector<int> ids;
     for (GDataSet* set : DataSets(true)) {
         if (const GColumn* column = set->FindColumnByName(name))

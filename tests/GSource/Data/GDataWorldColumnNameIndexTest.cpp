@@ -143,3 +143,83 @@ TEST_F(GDataWorldColumnNameIndexTest, KeptWhileTheColumnsStayAsTheyAre)
 }
 
 }  // namespace
+
+namespace {
+
+// The data set's first child, in order, answering to the name by its name or its name with
+// units: the look along the list, made here by itself.
+GStdObject* FirstChildNamedAlongTheList(GStdObject* set, const std::string& name)
+{
+    for (GStdObject* child : set->GetChildren()) {
+        const auto* object = dynamic_cast<const GData*>(child);
+        const auto* column = dynamic_cast<const GColumn*>(child);
+        if (object->GetName() == name || (column != nullptr && column->GetNameWithUnits() == name))
+            return child;
+    }
+    return nullptr;
+}
+
+// That child of each data set, when it is a column.
+std::vector<int> ColumnIDsByNameAlongTheLists(GDataWorld* world, const std::string& name)
+{
+    std::vector<int> ids;
+    for (GStdObject* set : world->GetChildren()) {
+        if (auto* column = dynamic_cast<GColumn*>(FirstChildNamedAlongTheList(set, name)))
+            ids.push_back(column->GetID());
+    }
+    return ids;
+}
+
+}  // namespace
+
+// The checks' look-ups of columns and data objects by name while the index is held answer as
+// the look along the lists: names shared within and across data sets, with units, and shared with function models.
+TEST_F(GDataWorldColumnNameIndexTest, HeldColumnLookUpsByNameAnswerAsTheListsDo)
+{
+    static const std::vector<std::string> kUnits = {"", "s", "m"};
+    std::mt19937 random(929292);
+    for (int step = 0; step < 300; ++step) {
+        const int changes = std::uniform_int_distribution<int>(0, 3)(random);
+        for (int i = 0; i < changes; ++i)
+            ChangeNameIndexWorldAtRandom(random);
+        // Units, and function models that share the columns' names.
+        std::vector<GColumn*> columns = AllNameIndexColumns();
+        if (!columns.empty()) {
+            GColumn* column =
+                columns[std::uniform_int_distribution<std::size_t>(0, columns.size() - 1)(random)];
+            column->SetUnits(kUnits[std::uniform_int_distribution<std::size_t>(0, 2)(random)]);
+            if (step % 7 == 0)
+                if (auto* set = dynamic_cast<GDataSet*>(column->GetParent()))
+                    set->NewFunctionModel(step % 2 == 0 ? "X" : column->GetName());
+        }
+        std::vector<std::string> names = {"X", "Y", "Time", "Temp", "C 1", "C 2", "Z"};
+        for (GColumn* column : AllNameIndexColumns())
+            names.push_back(column->GetNameWithUnits());
+        std::vector<std::vector<int>> along;
+        std::vector<std::vector<GStdObject*>> firstInSets;
+        for (const std::string& name : names) {
+            along.push_back(ColumnIDsByNameAlongTheLists(World(), name));
+            firstInSets.emplace_back();
+            for (GStdObject* set : World()->GetChildren())
+                firstInSets.back().push_back(FirstChildNamedAlongTheList(set, name));
+        }
+        const std::vector<GStdObject*> sets(World()->GetChildren().begin(),
+                                            World()->GetChildren().end());
+        // Unheld, held, held within a hold: the same answers.
+        for (std::size_t i = 0; i < names.size(); ++i)
+            ASSERT_EQ(World()->FindColumnIDsByName(names[i]), along[i]) << names[i];
+        const GColumnNameIndexHold outer(World());
+        for (int round = 0; round < 2; ++round) {
+            const GColumnNameIndexHold inner(round == 1 ? World() : nullptr);
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                ASSERT_EQ(World()->FindColumnIDsByName(names[i]), along[i])
+                    << "step " << step << " round " << round << " name " << names[i];
+                for (std::size_t j = 0; j < sets.size(); ++j)
+                    ASSERT_EQ(World()->FindDataObjectInSetByName(dynamic_cast<GDataSet*>(sets[j]),
+                                                                 names[i]),
+                              firstInSets[i][j])
+                        << "step " << step << " round " << round << " name " << names[i];
+            }
+        }
+    }
+}
