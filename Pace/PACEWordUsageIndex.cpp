@@ -82,7 +82,7 @@ void WordUsageIndex::Index(Word& verb)
         m_users[id].push_back(&verb);
     if (uses.holdsAssignment)
         m_unsettled.emplace(order, &verb);
-    m_entries[&verb] = Entry{order, std::move(uses.ids), uses.holdsAssignment};
+    m_entries[&verb] = Entry{order, std::move(uses.ids)};
 }
 
 }  // namespace PACE

@@ -44,7 +44,6 @@ private:
     struct Entry {
         std::uint64_t order = 0;
         std::vector<int> ids;
-        bool unsettled = false;
     };
 
     bool IsCurrent() const { return m_current && m_revision == s_revision; }

@@ -316,8 +316,7 @@ int32_t GStdObject::Message(int32_t message, void* data)
             const auto* pair = static_cast<GIDRemapPair*>(data);
             // Cheapest first: every object of a paste hears every renumbered identifier, and
             // a column looks its listener up in the whole tree to know whether it takes it.
-            if (HasListener(pair->m_nOldID) && AcceptsListenerCopy(pair->m_nOldID) &&
-                GetDocumentObjectPtr(pair->m_nOldID) != nullptr)
+            if (HasListener(pair->m_nOldID) && TakesListenerCopyOf(pair->m_nOldID))
                 AddListener(pair->m_nNewID);
         }
         return 0;
@@ -572,13 +571,17 @@ void GStdObject::TakeListenerCopies(
         any = true;
         last = index;
         const GIDRemapPair& pair = pairs[index];
-        if (!AcceptsListenerCopy(pair.m_nOldID) || GetDocumentObjectPtr(pair.m_nOldID) == nullptr ||
-            HasListener(pair.m_nNewID))
+        if (!TakesListenerCopyOf(pair.m_nOldID) || HasListener(pair.m_nNewID))
             continue;
         AddListener(pair.m_nNewID);
         // Pairs before this one were offered before the object held the new identifier.
         queuePairsOf(pair.m_nNewID, index, false);
     }
+}
+
+bool GStdObject::TakesListenerCopyOf(int32_t oldID)
+{
+    return AcceptsListenerCopy(oldID) && GetDocumentObjectPtr(oldID) != nullptr;
 }
 
 // ---- Debug trace ----

@@ -226,6 +226,9 @@ private:
     void
     TakeListenerCopies(const std::vector<GIDRemapPair>& pairs,
                        const std::unordered_map<int32_t, std::vector<std::size_t>>& pairsByOldID);
+    // Whether a copy of a listener renumbered from oldID is taken: the object accepts it and the
+    // old listener still exists.
+    bool TakesListenerCopyOf(int32_t oldID);
 
 protected:
     // Called wherever a child leaves a child list (objects note their own deletion): a walk of

@@ -354,6 +354,8 @@ private:
     // hold; null when a child of the data world or of a data set is not what it should be (the
     // walk then reports each such child, as it always did).
     const std::unordered_map<std::string, std::vector<int>>* HeldColumnIDsByName();
+    // Drops what a hold made, so that the next hold makes it afresh.
+    void ForgetHeldAnswers();
     // One pair's bounds, kept ones when its columns have not changed since they were read.
     GPairBounds PairBounds(const GTracePair& pair, const GColumn* xColumn, const GColumn* yColumn,
                            bool withXErrors, bool withYErrors);

@@ -59,12 +59,16 @@ void GDataWorld::HoldColumnNameIndex()
 {
     // The first hold looks the index over again at its first call: anything may have changed
     // before it began.
-    if (m_nColumnNameIndexHolds++ == 0) {
-        m_bHeldIndexLookedOver = false;
-        m_bHeldColumnIDsMade = false;
-        m_HeldColumnIDsByName.clear();
-        m_HeldFirstNamedBySet.clear();
-    }
+    if (m_nColumnNameIndexHolds++ == 0)
+        ForgetHeldAnswers();
+}
+
+void GDataWorld::ForgetHeldAnswers()
+{
+    m_bHeldIndexLookedOver = false;
+    m_bHeldColumnIDsMade = false;
+    m_HeldColumnIDsByName.clear();
+    m_HeldFirstNamedBySet.clear();
 }
 
 const std::unordered_map<std::string, std::vector<int>>* GDataWorld::HeldColumnIDsByName()
@@ -109,12 +113,8 @@ void GDataWorld::ReleaseColumnNameIndex()
 {
     if (!AssertCheck(m_nColumnNameIndexHolds > 0, "GSource/GDataWorld", __LINE__))
         return;
-    if (--m_nColumnNameIndexHolds == 0) {
-        m_bHeldIndexLookedOver = false;
-        m_bHeldColumnIDsMade = false;
-        m_HeldColumnIDsByName.clear();
-        m_HeldFirstNamedBySet.clear();
-    }
+    if (--m_nColumnNameIndexHolds == 0)
+        ForgetHeldAnswers();
 }
 
 GData* GDataWorld::FindDataObjectInSetByName(GDataSet* set, const std::string& name)

@@ -26,8 +26,3 @@ GColumnNameIndex::GColumnNameIndex(GColumnNameTable table)
 {
     AssertCheck(m_Table.names.size() == m_Table.ids.size(), __FILE__, __LINE__);
 }
-
-std::string GColumnNameIndex::QuotedIDReference(int id)
-{
-    return "\";" + std::to_string(id) + "\"";
-}

@@ -20,10 +20,6 @@ public:
     const GQuotedKeyIndex& Names() const { return m_Names; }
     const GQuotedKeyIndex& IDReferences() const { return m_IDReferences; }
 
-    // The id reference of a column in its quotes: a double quote, a semicolon, the id and a
-    // double quote.
-    static std::string QuotedIDReference(int id);
-
 private:
     GColumnNameTable m_Table;
     GQuotedKeyIndex m_Names;

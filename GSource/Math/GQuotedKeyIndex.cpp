@@ -5,7 +5,7 @@
 
 #include "GSource/Core/GTextUtilities.h"
 
-GQuotedKeyIndex::GQuotedKeyIndex(const std::vector<std::string>& keys) : m_nKeys(keys.size())
+GQuotedKeyIndex::GQuotedKeyIndex(const std::vector<std::string>& keys)
 {
     m_QuotedKeys.reserve(keys.size());
     for (std::size_t k = 0; k < keys.size(); ++k) {

@@ -20,19 +20,16 @@ class GQuotedKeyIndex {
 public:
     explicit GQuotedKeyIndex(const std::vector<std::string>& keys);
 
-    std::size_t Size() const { return m_nKeys; }
-
     // The text after, for each key k below keyCount in order, ReplaceAll(text, "\"" + key + "\"",
     // replacementOf(k)).
     std::string ReplaceInOrder(const std::string& text,
                                const std::function<std::string(std::size_t)>& replacementOf,
                                std::size_t keyCount = static_cast<std::size_t>(-1)) const;
 
+private:
     // What stands between each two neighbouring quotes of the text, in order.
     static std::vector<std::string> BetweenNeighbouringQuotes(const std::string& text);
 
-private:
-    std::size_t m_nKeys = 0;
     std::vector<std::string> m_QuotedKeys;  // each key in its quotes, as ReplaceAll finds it
     // Where each key without a quote stands in the list, in ascending order.
     std::unordered_map<std::string, std::vector<std::size_t>> m_Places;
