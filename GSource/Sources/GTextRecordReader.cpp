@@ -261,7 +261,10 @@ void GTextRecordReader::ShapeRecord(std::vector<Field>& fields) const
     const std::size_t rowName = m_Rule.m_nLeadingTexts;
     const std::size_t shapedWidth =
         rowName >= 1 && leading > rowName ? fields.size() - (leading - rowName) : fields.size();
-    const bool tableRow = m_Rule.m_nTableWidth != 0 && shapedWidth == m_Rule.m_nTableWidth;
+    // Only after a row name can a line of words and numbers of the table's width be a row: in a
+    // table without row names such a line is a footer.
+    const bool tableRow =
+        rowName >= 1 && m_Rule.m_nTableWidth != 0 && shapedWidth == m_Rule.m_nTableWidth;
     if (leading == fields.size() || (leading > rowName && !tableRow && IsFooterOfWords(fields))) {
         // A footer or a title between blocks.
         const std::string_view line = m_Text.substr(start, m_Position - start);

@@ -627,6 +627,9 @@ TEST_F(GTextImportSourceTest, EveryLineSplitsAsItsWriterMeantIt)
         {"a footer of words",
          "1 2 3\n4 5 6\nEnd of data. 5 readings.\n",
          {{"1", "4", "'End of data. 5 readings.'"}, {"2", "5", "''"}, {"3", "6", "''"}}},
+        {"a footer of the table's width, in a table without row names",
+         "1 2 3\n4 5 6\nEnd 5 readings.\n",
+         {{"1", "4", "'End 5 readings.'"}, {"2", "5", "''"}, {"3", "6", "''"}}},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(Import(Write("as-written.txt", c.text)), 0) << c.what;
