@@ -220,8 +220,10 @@ bool GUIHelperDataCurveFit::FitMarquardt(const std::vector<double>& x, const std
         // folded phase is off by the rounding of the turns taken away, and coefficients that
         // are not a converged fit would be fitted anew, a few units in the last place away,
         // after Undo or on opening the document.
-        if (!failed && FoldSinePhase(a))
-            converged = IterateMarquardt(x, y, a, ia, chisq, failed) && converged;
+        // A fit that did not converge is folded only: fitting it on from there changes nothing
+        // of what the user is told.
+        if (!failed && FoldSinePhase(a) && converged)
+            converged = IterateMarquardt(x, y, a, ia, chisq, failed);
     }
     model->SetCoefficients(a);
     const double share = n > ma ? 1.0 / static_cast<double>(n - ma) : 1.0;
