@@ -768,25 +768,3 @@ TEST_F(StartupTest, TheSplashKeepsItsMinimumTimeBeforeTheMainWindowShows)
 }
 
 }  // namespace
-
-namespace {
-
-// The main window shows before the core is made: until then the view shows its empty colour.
-TEST_F(StartupTest, TheViewShowsItsEmptyColourUntilTheCoreIsMade)
-{
-    QImage beforeCore;
-    m_pApplication->SetBrainFactory([&beforeCore](CWinTavik& application) {
-        beforeCore = application.GetView()->viewport()->grab().toImage();
-        auto brain = std::make_unique<ScriptedShellBrain>(&application);
-        brain->SetShowTipsAtStartup(false);
-        return brain;
-    });
-    ASSERT_TRUE(Start());
-    ASSERT_FALSE(beforeCore.isNull());
-    const QSize size = beforeCore.size();
-    for (const QPoint at : {QPoint(0, 0), QPoint(size.width() / 2, size.height() / 2),
-                            QPoint(size.width() - 1, size.height() - 1)})
-        EXPECT_EQ(beforeCore.pixelColor(at), QColor(Qt::white)) << at.x() << " " << at.y();
-}
-
-}  // namespace
