@@ -44,36 +44,33 @@ namespace {
 using RedefinitionPage = CWinCalculatedColumnDefinitionDlg;
 
 // The formulas below, computed here row by row from the Time cells.
-std::vector<double> TimesTwo(const std::vector<double>& time)
+template <typename Formula>
+std::vector<double> Mapped(const std::vector<double>& cells, Formula formula)
 {
     std::vector<double> values;
-    for (double t : time)
-        values.push_back(2 * t);
+    for (double cell : cells)
+        values.push_back(formula(cell));
     return values;
+}
+
+std::vector<double> TimesTwo(const std::vector<double>& time)
+{
+    return Mapped(time, [](double t) { return 2 * t; });
 }
 
 std::vector<double> Squared(const std::vector<double>& time)
 {
-    std::vector<double> values;
-    for (double t : time)
-        values.push_back(t * t);
-    return values;
+    return Mapped(time, [](double t) { return t * t; });
 }
 
 std::vector<double> PlusOne(const std::vector<double>& values)
 {
-    std::vector<double> result;
-    for (double v : values)
-        result.push_back(v + 1);
-    return result;
+    return Mapped(values, [](double v) { return v + 1; });
 }
 
 std::vector<double> PlusHundred(const std::vector<double>& time)
 {
-    std::vector<double> values;
-    for (double t : time)
-        values.push_back(t + 100);
-    return values;
+    return Mapped(time, [](double t) { return t + 100; });
 }
 
 class CWinCalculatedColumnRedefinitionTest : public DialogsFixture {
