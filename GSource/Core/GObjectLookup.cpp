@@ -5,12 +5,14 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
-#include "GSource/Core/GObjectIDIndexScope.h"
+#include "GSource/Core/GObjectIDIndex.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GStdObject.h"
 
+#include <cassert>
 #include <iterator>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -73,6 +75,22 @@ GObjectSearchRoots SearchRootsOf(GApplicationBrain* brain)
 
 int32_t TypeOf(const GStdObject* object) { return object != nullptr ? object->GetType() : 0; }
 
+// The search of the page, then of the containers, object by object.
+GStdObject* WalkRoots(const GObjectSearchRoots& roots, int32_t id)
+{
+    if (roots.m_pPage != nullptr) {
+        if (roots.m_pPage->GetID() == id)
+            return roots.m_pPage;
+        if (GStdObject* found = roots.m_pPage->FindDescendantByID(id))
+            return found;
+    }
+    for (GStdObject* container : roots.m_Containers) {
+        if (GStdObject* found = FindUnder(container, id))
+            return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 GStdObject* GetObjectPtrFromID(int32_t id)
@@ -95,19 +113,12 @@ GStdObject* GetObjectPtrFromID(int32_t id)
     default: break;
     }
     const GObjectSearchRoots roots = SearchRootsOf(brain);
-    if (const GObjectIDIndexScope* index = GObjectIDIndexScope::Usable(roots.m_pPage))
-        return index->Find(id);
-    if (roots.m_pPage != nullptr) {
-        if (roots.m_pPage->GetID() == id)
-            return roots.m_pPage;
-        if (GStdObject* found = roots.m_pPage->FindDescendantByID(id))
-            return found;
+    if (const std::optional<GStdObject*> indexed = GObjectIDIndex::Find(roots, id)) {
+        // The walk stays the rule.
+        assert(*indexed == WalkRoots(roots, id));
+        return *indexed;
     }
-    for (GStdObject* container : roots.m_Containers) {
-        if (GStdObject* found = FindUnder(container, id))
-            return found;
-    }
-    return nullptr;
+    return WalkRoots(roots, id);
 }
 
 GObjectSearchRoots GetObjectSearchRoots()

@@ -22,7 +22,6 @@
 #include "GSource/Core/GHeldCounterIDs.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
-#include "GSource/Core/GObjectIDIndexScope.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GPtrFromIDQuery.h"
@@ -354,6 +353,8 @@ void GStdObject::TakeID(int32_t id)
     NoteIDReleased(m_nID);
     NoteIDHeld(id);
     m_nID = id;
+    // The index of objects by identifier is made again.
+    GChildList::NoteChange();
     g_nHighestIDGiven = std::max(g_nHighestIDGiven, id);
     g_nLowestIDGiven = std::min(g_nLowestIDGiven, id);
 }
@@ -488,18 +489,12 @@ void GStdObject::ApplyIDRemapping()
         brain->SendToUntaggedSubtree(GTempMsg::kChangeOldIDToNewID, &sent);
     }
     // These two passes change listener lists only, never a child list, and look up listeners
-    // by the hundred for every object of a paste: an index made once answers them.
-    {
-        const GObjectIDIndexScope index;
-        GiveListenerCopies(*brain, pairs);
-    }
+    // by the hundred for every object of a paste: the kept index answers them.
+    GiveListenerCopies(*brain, pairs);
     bool untag = false;
     brain->Message(GCoreMsg::kSetTag, &untag);
     brain->Message(GTempMsg::kSetBroadcasters, nullptr);
-    {
-        const GObjectIDIndexScope index;
-        brain->Message(GCoreMsg::kRemoveNullListeners, nullptr);
-    }
+    brain->Message(GCoreMsg::kRemoveNullListeners, nullptr);
     brain->Message(GCoreMsg::kValidateDocument, nullptr);
     IDRemapPairs().clear();
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "GSource/Core/GBroadcastRecord.h"
+#include "GSource/Core/GChildList.h"
 #include "GSource/Core/GIDRemapPair.h"
 #include "GSource/Core/GLazyValue.h"
 #include "GSource/Core/GMessageDispatch.h"
@@ -28,7 +29,7 @@ class GApplicationBrain;
 class GFileIO;
 class GStdObject;
 
-// A child list: the objects in it are owned by the object that holds the list.
+// A list of objects (a child list read whole, or objects collected from the tree).
 using GStdObjectList = std::list<GStdObject*>;
 using GStdObjectVector = std::vector<GStdObject*>;
 using GIDList = std::list<int32_t>;
@@ -92,7 +93,7 @@ public:
     GStdObject* GetParent() const { return m_pParent; }
     void SetParent(GStdObject* parent) { m_pParent = parent; }
     int32_t GetParentID() const;
-    GStdObjectList* GetChildList() { return &m_Children; }
+    GChildList* GetChildList() { return &m_Children; }
     bool IsTagged() const { return m_bTagged; }
     void SetTagged(bool tagged) { m_bTagged = tagged; }
     bool GetWriteOn() const { return m_bWriteOn; }
@@ -171,14 +172,13 @@ public:
     // Clones of the cloneable children, in order.
     GStdObjectList CloneChildren();
     // Makes the child list follow a snapshot's child list (undo and redo of containers).
-    void RestoreChildren(GStdObjectList* snapshotChildren, GStdObject** objectBeingRestored);
+    void RestoreChildren(const GStdObjectList* snapshotChildren, GStdObject** objectBeingRestored);
 
     GStdObject* FindDescendantByID(int32_t id);
     int32_t IndexOfChild(int32_t id) const;
     int32_t GetMaxIDOfType(int32_t type) const;
-    GStdObjectList& GetChildren() { return m_Children; }
-    // How many times a child has left a child list or an object was deleted, so far.
-    static uint64_t GetChildRemovalCount();
+    GChildList& GetChildren() { return m_Children; }
+    const GChildList& GetChildren() const { return m_Children; }
     int32_t GetNumChildren() const { return static_cast<int32_t>(m_Children.size()); }
     int32_t CountChildrenOfType(int32_t type) const;
 
@@ -244,7 +244,7 @@ protected:
     int32_t m_nID = 0;
     int32_t m_nType = GObjectTypeCode::kUndefined;
     GStdObject* m_pParent = nullptr;
-    GStdObjectList m_Children;
+    GChildList m_Children;
     bool m_bTagged = false;
     bool m_bWriteOn = true;
     bool m_bCloneAllData = true;

@@ -1,6 +1,7 @@
 // GStdObject: the child list and sub-tree operations (insert, delete, replace, clone, search,
 // collect, send).
 #include <algorithm>
+#include <cassert>
 #include <memory>
 #include <new>
 #include <optional>
@@ -12,7 +13,7 @@
 #include "GSource/Core/GDeletionWatch.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageID.h"
-#include "GSource/Core/GObjectIDIndexScope.h"
+#include "GSource/Core/GObjectIDIndex.h"
 #include "GSource/Core/GStdObject.h"
 #include "GSource/Core/GStdUndoObject.h"
 #include "Resources/StringIDs.h"
@@ -170,7 +171,7 @@ GStdObjectList GStdObject::CloneChildren()
 }
 
 namespace {
-GStdObject* FindTwin(GStdObjectList& list, int32_t id)
+GStdObject* FindTwin(const GStdObjectList& list, int32_t id)
 {
     for (GStdObject* object : list) {
         if (object != nullptr && object->GetID() == id)
@@ -180,7 +181,7 @@ GStdObject* FindTwin(GStdObjectList& list, int32_t id)
 }
 }  // namespace
 
-void GStdObject::RestoreChildren(GStdObjectList* snapshotChildren, GStdObject** objectBeingRestored)
+void GStdObject::RestoreChildren(const GStdObjectList* snapshotChildren, GStdObject** objectBeingRestored)
 {
     if (!AssertCheck(snapshotChildren != nullptr, kSourceName, __LINE__))
         return;
@@ -246,7 +247,7 @@ void GStdObject::RestoreChildren(GStdObjectList* snapshotChildren, GStdObject** 
 
     // Children that take no part in snapshots (most data sources) stay, unchanged, after the
     // restored ones in their previous order; dropping them from the list would lose them.
-    restored.splice(restored.end(), m_Children);
+    restored.splice(restored.end(), m_Children.Take());
     m_Children = std::move(restored);
 
     int32_t liveState = GUndoState::kLive;
@@ -257,12 +258,9 @@ void GStdObject::RestoreChildren(GStdObjectList* snapshotChildren, GStdObject** 
 
 GStdObject* GStdObject::FindDescendantByID(int32_t id)
 {
-    // A pass that changes no child list answers from its index what it can (the walk below
-    // stays the rule; debug builds hold the answer against it).
-    if (const std::optional<GStdObject*> indexed = GObjectIDIndexScope::FindDescendant(this, id)) {
-#ifndef NDEBUG
-        AssertCheck(*indexed == WalkDescendantsForID(*this, id), kSourceName, __LINE__);
-#endif
+    // The kept index answers what it can; the walk below stays the rule.
+    if (const std::optional<GStdObject*> indexed = GObjectIDIndex::FindDescendant(this, id)) {
+        assert(*indexed == WalkDescendantsForID(*this, id));
         return *indexed;
     }
     return WalkDescendantsForID(*this, id);
@@ -436,8 +434,6 @@ std::vector<GObjectRef> GStdObject::GetDescendantTypeAndIDs() const
 // ---- Sending ----
 
 void GStdObject::NoteChildRemoved() { ++g_nChildRemovals; }
-
-uint64_t GStdObject::GetChildRemovalCount() { return g_nChildRemovals; }
 
 int32_t GStdObject::SendMessageToChildren(int32_t message, void* data, bool toAll)
 {

@@ -91,7 +91,7 @@ int32_t GStdUndoObject::RestoreWithChildrenFrom(GStdObject* snapshot,
     if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
         return 0;
     CopyFrom(snapshot);
-    RestoreChildren(snapshot->GetChildList(), nullptr);
+    RestoreChildren(&snapshot->GetChildren().AsList(), nullptr);
     const int32_t answer = GStdUndoObject::CopyDataFrom(snapshot);
     if (afterBase)
         afterBase();

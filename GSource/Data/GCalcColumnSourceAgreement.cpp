@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "GSource/Core/GFixedObjectID.h"
-#include "GSource/Core/GObjectIDIndexScope.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumnNameIndexHold.h"
@@ -127,8 +126,7 @@ int32_t GCalcColumnSource::FindFirstNotAgreeing(const std::vector<int>& sourceID
     // in the engine only): the column names they all check against are looked over once.
     const GColumnNameIndexHold names(
         dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld)));
-    // Nor a child list anywhere: the sources and named columns are looked up in an index.
-    const GObjectIDIndexScope index;
+    // Nor a child list anywhere: the kept index answers the look-ups of sources and columns.
     for (int id : sourceIDs) {
         const auto* source = dynamic_cast<const GCalcColumnSource*>(GetSourceObjectPtr(id));
         if (source != nullptr && !source->AgreesWithItsExpression())

@@ -24,7 +24,6 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
-#include "GSource/Core/GObjectIDIndexScope.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GOutOfMemory.h"
@@ -436,9 +435,8 @@ void GDataWorld::MergeDuplicateSources()
 void GDataWorld::DropCopiedListeners(const std::vector<int>& newIDs)
 {
     GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer);
-    // Listener lists change here, never a child list: an index made once answers the look-ups
-    // of every listener of every pasted object.
-    const GObjectIDIndexScope index;
+    // Listener lists change here, never a child list: the kept index answers the look-ups of
+    // every listener of every pasted object.
     for (int id : newIDs) {
         GData* object = GetDataObject(id);
         if (object == nullptr || FindDescendantByID(id) != object)

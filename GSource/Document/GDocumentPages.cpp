@@ -172,7 +172,7 @@ int32_t GDocument::CopyDataFrom(GStdObject* snapshot)
         return 0;
     const GFileSettings before{m_bRadians, m_nNumDerivativePoints, m_nNumSmoothingPoints};
     GStdObject* restoring = nullptr;
-    RestoreChildren(&other->m_Children, &restoring);
+    RestoreChildren(&other->m_Children.AsList(), &restoring);
     // The flag follows the undo history (whether the document differs from its file now), and
     // the name is the file it is saved as now: neither goes back with the snapshot.
     const bool dirty = m_bDirty;

@@ -73,7 +73,7 @@ bool GOpenRollback::Take(GDocument* document)
         m_Kept.reserve(copies.size() + 1);
         if (world != nullptr) {
             m_pDataWorld = world;
-            m_DataSets.swap(*world->GetChildList());
+            m_DataSets = world->GetChildList()->Take();
             world->SetChildList(GStdObjectList());
             m_Kept.push_back({world, SnapshotOf(world)});
         }
@@ -130,7 +130,7 @@ void GOpenRollback::PutBackDataSets()
 {
     if (m_pDataWorld == nullptr || m_DataSets.empty())
         return;
-    GStdObjectList children = std::move(*m_pDataWorld->GetChildList());
+    GStdObjectList children = m_pDataWorld->GetChildList()->Take();
     children.splice(children.end(), m_DataSets);
     m_pDataWorld->SetChildList(std::move(children));
     // The data browser shows them again.

@@ -447,8 +447,8 @@ void GUIGroup::CopyFrom(GStdObject* source)
     auto* group = dynamic_cast<GUIGroup*>(source);
     if (group == nullptr)
         return;
-    GStdObjectList& mine = GetChildren();
-    GStdObjectList& theirs = group->GetChildren();
+    GChildList& mine = GetChildren();
+    const GChildList& theirs = group->GetChildren();
     if (mine.size() == theirs.size()) {
         auto from = theirs.begin();
         for (GStdObject* member : mine) {
@@ -480,7 +480,7 @@ int32_t GUIGroup::CopyDataFrom(GStdObject* snapshot)
     if (!IsOSInitialized())
         OSInitialize();
     GStdObject* restoring = nullptr;
-    RestoreChildren(&snapshot->GetChildren(), &restoring);
+    RestoreChildren(&snapshot->GetChildren().AsList(), &restoring);
     for (GUIObject* member : GetMembers())
         member->SetSelected(false);
     CopyFrom(snapshot);

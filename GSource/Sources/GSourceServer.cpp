@@ -117,8 +117,7 @@ void GSourceServer::BringSourcesUpToDate()
 void GSourceServer::DeleteAllSources()
 {
     // The list is emptied first: a source that goes may send messages that reach the server.
-    GStdObjectList sources;
-    sources.swap(m_Children);
+    GStdObjectList sources = m_Children.Take();
     while (!sources.empty()) {
         GStdObject* source = sources.back();
         sources.pop_back();
