@@ -5,6 +5,7 @@
 // program and the tests build it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ public:
     int32_t Message(int32_t message, void* data) override;
     int32_t SendToTaggedSubtree(int32_t message, void* data) override;
     int32_t SendToUntaggedSubtree(int32_t message, void* data) override;
+    void CollectUntaggedSubtree(std::vector<GStdObject*>* objects) override;
     void DebugTrace() override;
     bool OSInitialize() override;
     // A Document element is read whole by the document; other elements by the base object.
@@ -106,6 +108,8 @@ private:
     int32_t SendToManager(GStdObject* manager, int32_t message, void* data);
     int32_t AnswerPointerQuery(int32_t message, void* data);
     int32_t HandleBrainMessage(int32_t message, void* data);
+    // The managers whose sub-trees the tagged and untagged sends reach, in their order.
+    std::array<GStdObject*, 5> RelayedManagers();
     int32_t RelayToManagers(int32_t message, void* data, bool tagged);
     int32_t AllocateStdObject(void* data);
     int32_t NewDefaultContent(void* data);

@@ -242,11 +242,14 @@ int32_t GApplicationAssembly::OfferMessageToManagers(int32_t message, void* data
     return 0;
 }
 
+std::array<GStdObject*, 5> GApplicationAssembly::RelayedManagers()
+{
+    return {GetDataWorld(), GetDocument(), GetSourceServer(), GetMathEngine(), GetMainWindow()};
+}
+
 int32_t GApplicationAssembly::RelayToManagers(int32_t message, void* data, bool tagged)
 {
-    GStdObject* const managers[] = {GetDataWorld(), GetDocument(), GetSourceServer(),
-                                    GetMathEngine(), GetMainWindow()};
-    for (GStdObject* manager : managers) {
+    for (GStdObject* manager : RelayedManagers()) {
         if (manager == nullptr)
             continue;
         if (tagged)
@@ -265,6 +268,14 @@ int32_t GApplicationAssembly::SendToTaggedSubtree(int32_t message, void* data)
 int32_t GApplicationAssembly::SendToUntaggedSubtree(int32_t message, void* data)
 {
     return RelayToManagers(message, data, false);
+}
+
+void GApplicationAssembly::CollectUntaggedSubtree(std::vector<GStdObject*>* objects)
+{
+    for (GStdObject* manager : RelayedManagers()) {
+        if (manager != nullptr)
+            manager->CollectUntaggedSubtree(objects);
+    }
 }
 
 // The data is the address of a GStdObject* that receives the requested object (null when it

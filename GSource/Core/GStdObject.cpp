@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <new>
+#include <optional>
 #include <queue>
 #include <sstream>
 #include <unordered_map>
@@ -484,10 +485,7 @@ void GStdObject::ApplyIDRemapping()
     // which stands above every identifier read before it, so no later pair's new identifier is
     // an earlier pair's old one. The two messages reach disjoint parts of the tree (objects
     // made by the read, objects that existed before), so each is sent in its own pass.
-    for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
-        GIDRemapPair sent = *pair;
-        brain->SendToUntaggedSubtree(GTempMsg::kChangeOldIDToNewID, &sent);
-    }
+    SendPairsToObjectsMadeByTheRead(*brain, pairs);
     // These two passes change listener lists only, never a child list, and look up listeners
     // by the hundred for every object of a paste: the kept index answers them.
     GiveListenerCopies(*brain, pairs);
@@ -497,6 +495,32 @@ void GStdObject::ApplyIDRemapping()
     brain->Message(GCoreMsg::kRemoveNullListeners, nullptr);
     brain->Message(GCoreMsg::kValidateDocument, nullptr);
     IDRemapPairs().clear();
+}
+
+// Each pair reaches every object the read made, as SendToUntaggedSubtree sends it. Walking
+// the whole tree again for each pair cost pairs times objects, most of them objects that
+// existed before and take no part; the objects reached are gathered once instead, and again
+// whenever a child list or identifier has changed since (a message may make an object).
+void GStdObject::SendPairsToObjectsMadeByTheRead(GApplicationBrain& brain,
+                                                 const std::vector<GIDRemapPair>& pairs)
+{
+    std::vector<GStdObject*> reached;
+    std::optional<uint64_t> gatheredAt;
+    const GDeletionWatch deletions;
+    for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
+        if (gatheredAt != GChildList::ChangeCount()) {
+            reached.clear();
+            brain.CollectUntaggedSubtree(&reached);
+            gatheredAt = GChildList::ChangeCount();
+        }
+        for (GStdObject* object : reached) {
+            // One that an earlier object's answer deleted is passed over, as the walk passes it.
+            if (deletions.WasDeleted(object))
+                continue;
+            GIDRemapPair sent = *pair;
+            object->Message(GTempMsg::kChangeOldIDToNewID, &sent);
+        }
+    }
 }
 
 std::vector<GStdObject*>*& GStdObject::ListenerCopyReceivers()

@@ -60,6 +60,8 @@ public:
     virtual int32_t MessageByID(int32_t targetID, int32_t message, void* data);
     virtual int32_t SendToTaggedSubtree(int32_t message, void* data);
     virtual int32_t SendToUntaggedSubtree(int32_t message, void* data);
+    // The objects SendToUntaggedSubtree reaches, in the order it reaches them.
+    virtual void CollectUntaggedSubtree(std::vector<GStdObject*>* objects);
     virtual bool IsEnabledForMessage(int32_t message);
     virtual void DebugTrace();
     // True for data sets and columns, which override it.
@@ -219,6 +221,9 @@ protected:
 private:
     // While set, an object that GTempMsg::kAddNewIDIfOldID reaches notes itself here instead.
     static std::vector<GStdObject*>*& ListenerCopyReceivers();
+    // Renumbers the references the objects made by a read hold, newest pair first.
+    static void SendPairsToObjectsMadeByTheRead(GApplicationBrain& brain,
+                                                const std::vector<GIDRemapPair>& pairs);
     // Gives the objects that existed before a read the copies of the listeners it renumbered.
     static void GiveListenerCopies(GApplicationBrain& brain,
                                    const std::vector<GIDRemapPair>& pairs);

@@ -487,6 +487,16 @@ int32_t GStdObject::SendToTaggedSubtree(int32_t message, void* data)
     return 0;
 }
 
+void GStdObject::CollectUntaggedSubtree(std::vector<GStdObject*>* objects)
+{
+    if (!m_bTagged)
+        objects->push_back(this);
+    for (GStdObject* child : m_Children) {
+        if (child != nullptr)
+            child->CollectUntaggedSubtree(objects);
+    }
+}
+
 int32_t GStdObject::SendToUntaggedSubtree(int32_t message, void* data)
 {
     if (!m_bTagged)

@@ -1,7 +1,8 @@
 // Renumbering after a read gives the objects that were there before copies of the listeners the
 // read renumbered: on random trees, listener lists and renumbering lists (an old identifier
 // renumbered twice, one renumbered again from an earlier new one, some nobody listens to) the
-// lists come out as when every pair was offered to every such object in turn.
+// lists come out as when every pair was offered to every such object in turn, and the objects the
+// read made hear the renumbering pairs in the order the walk of the tree for each pair gives.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,10 +24,31 @@ namespace {
 constexpr int32_t kCopyTestFirstID = 5000000;
 constexpr int32_t kCopyTestFirstNewID = 6000000;
 
+// Every renumbering message heard, in order: who heard it and the pair.
+struct HeardPair {
+    int32_t listener;
+    int32_t oldID;
+    int32_t newID;
+    bool operator==(const HeardPair&) const = default;
+};
+std::vector<HeardPair>& HeardPairs()
+{
+    static std::vector<HeardPair> heard;
+    return heard;
+}
+
 // Takes the listener copies whose identifiers are not multiples of three.
 struct ChoosyListenerHolder : GStdObject {
     using GStdObject::GStdObject;
     bool AcceptsListenerCopy(int32_t id) override { return id % 3 != 0; }
+    int32_t Message(int32_t message, void* data) override
+    {
+        if (message == GTempMsg::kChangeOldIDToNewID && data != nullptr) {
+            const auto* pair = static_cast<const GIDRemapPair*>(data);
+            HeardPairs().push_back({GetID(), pair->m_nOldID, pair->m_nNewID});
+        }
+        return GStdObject::Message(message, data);
+    }
 };
 
 struct RenumberingWriter : GStdObject {
@@ -129,19 +151,24 @@ TEST_F(GListenerCopyRenumberingTest, GivesTheCopiesThatOfferingEveryPairInTurnGi
         DestroyBrain();
         BuildBrain();
         std::vector<int32_t> expectedIDs;
+        HeardPairs().clear();
         const std::vector<GIDList> expected = ListenersOf([&] {
             const std::vector<GStdObject*> made = GrowWorld(seed);
             RenumberPairByPair(*Brain());
             expectedIDs = IDsOf(made);
             return made;
         }());
+        const std::vector<HeardPair> expectedHeard = HeardPairs();
         DestroyBrain();
         BuildBrain();
+        HeardPairs().clear();
         const std::vector<GStdObject*> made = GrowWorld(seed);
         const std::vector<GIDList> before = ListenersOf(made);
         GStdObject::ApplyIDRemapping();
         EXPECT_EQ(ListenersOf(made), expected) << "seed " << seed;
         EXPECT_EQ(IDsOf(made), expectedIDs) << "seed " << seed;
+        EXPECT_TRUE(HeardPairs() == expectedHeard) << "seed " << seed;
+        EXPECT_FALSE(expectedHeard.empty());
         const std::vector<GIDList> after = ListenersOf(made);
         for (std::size_t i = 0; i < made.size(); ++i) {
             const bool gained = std::any_of(after[i].begin(), after[i].end(), [&](int32_t id) {
