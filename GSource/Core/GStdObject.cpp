@@ -500,22 +500,26 @@ void GStdObject::ApplyIDRemapping()
 // Each pair reaches every object the read made, as SendToUntaggedSubtree sends it. Walking
 // the whole tree again for each pair cost pairs times objects, most of them objects that
 // existed before and take no part; the objects reached are gathered once instead, and again
-// whenever a child list or identifier has changed since (a message may make an object).
+// whenever a child list or identifier has changed since (a message may make an object). No
+// answer to the message tags or untags an object, which the gathering would not notice.
 void GStdObject::SendPairsToObjectsMadeByTheRead(GApplicationBrain& brain,
                                                  const std::vector<GIDRemapPair>& pairs)
 {
     std::vector<GStdObject*> reached;
     std::optional<uint64_t> gatheredAt;
-    const GDeletionWatch deletions;
+    // Watched from each gathering on: an object made since at a deleted one's address is new.
+    std::optional<GDeletionWatch> deletions;
     for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
         if (gatheredAt != GChildList::ChangeCount()) {
             reached.clear();
             brain.CollectUntaggedSubtree(&reached);
             gatheredAt = GChildList::ChangeCount();
+            deletions.reset();
+            deletions.emplace();
         }
         for (GStdObject* object : reached) {
             // One that an earlier object's answer deleted is passed over, as the walk passes it.
-            if (deletions.WasDeleted(object))
+            if (deletions->WasDeleted(object))
                 continue;
             GIDRemapPair sent = *pair;
             object->Message(GTempMsg::kChangeOldIDToNewID, &sent);

@@ -181,7 +181,8 @@ GStdObject* FindTwin(const GStdObjectList& list, int32_t id)
 }
 }  // namespace
 
-void GStdObject::RestoreChildren(const GStdObjectList* snapshotChildren, GStdObject** objectBeingRestored)
+void GStdObject::RestoreChildren(const GStdObjectList* snapshotChildren,
+                                 GStdObject** objectBeingRestored)
 {
     if (!AssertCheck(snapshotChildren != nullptr, kSourceName, __LINE__))
         return;

@@ -64,9 +64,9 @@ class GObjectIDIndexTest : public CoreFixture {
 protected:
     std::vector<GStdObject*> Containers() const
     {
-        return {Brain()->GetCurrentPage(),      Brain()->GetDataWorld(),
-                Brain()->GetSourceServer(),     Brain()->GetTemporaryObjects(),
-                Brain()->GetMathEngine(),       Brain()->GetDocument()};
+        return {Brain()->GetCurrentPage(),  Brain()->GetDataWorld(),
+                Brain()->GetSourceServer(), Brain()->GetTemporaryObjects(),
+                Brain()->GetMathEngine(),   Brain()->GetDocument()};
     }
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_Random); }
