@@ -178,18 +178,24 @@ protected:
                   WalkFor(Brain()->GetDocument(), page));
     }
 
+    // A fresh brain with a random tree of the seed's; answers the round's name.
+    std::string GrowFreshTrees(unsigned seed)
+    {
+        DestroyBrain();
+        BuildBrain();
+        m_Random.seed(seed);
+        for (int i = 40 + Pick(60); i > 0; --i)
+            AddRandomObject();
+        return "seed " + std::to_string(seed);
+    }
+
     std::mt19937 m_Random;
 };
 
 TEST_F(GObjectIDIndexTest, LookUpsAnswerWhatTheWalkAnswersWhileTheTreeChanges)
 {
     for (unsigned seed = 1; seed <= 30; ++seed) {
-        DestroyBrain();
-        BuildBrain();
-        m_Random.seed(seed);
-        for (int i = 40 + Pick(60); i > 0; --i)
-            AddRandomObject();
-        std::string round = "seed " + std::to_string(seed);
+        std::string round = GrowFreshTrees(seed);
         for (int step = 0; step < 40; ++step) {
             ASSERT_NO_FATAL_FAILURE(ExpectEveryLookUpAsTheWalk(round));
             // One, two or three changes between rounds.
@@ -202,12 +208,7 @@ TEST_F(GObjectIDIndexTest, LookUpsAnswerWhatTheWalkAnswersWhileTheTreeChanges)
 TEST_F(GObjectIDIndexTest, SubtreeSearchesAnswerWhatTheirWalksAnswerWhileTheTreeChanges)
 {
     for (unsigned seed = 1; seed <= 20; ++seed) {
-        DestroyBrain();
-        BuildBrain();
-        m_Random.seed(seed);
-        for (int i = 40 + Pick(60); i > 0; --i)
-            AddRandomObject();
-        std::string round = "seed " + std::to_string(seed);
+        std::string round = GrowFreshTrees(seed);
         for (int step = 0; step < 15; ++step) {
             ASSERT_NO_FATAL_FAILURE(ExpectEverySubtreeSearchAsItsWalk(round));
             round += ", " + ChangeAtRandom();
