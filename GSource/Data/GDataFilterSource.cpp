@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GDeletionWatch.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GIDLists.h"
@@ -351,10 +352,15 @@ void GDataFilterSource::OnInputDeleted(int id)
         // the list first, so that the notices of its outputs going find nothing here.
         const std::vector<GDataPipe> gone =
             TakePipes([id](const GDataPipe& pipe) { return Contains(pipe.m_Inputs, id); });
+        // An output that another pipe writes too takes that pipe with it, and the source, left
+        // with none, deletes itself: its outputs still go, and nothing more is asked of it.
+        const GDeletionWatch deletions;
         for (const GDataPipe& pipe : gone) {
             for (int output : pipe.m_Outputs)
                 world->DeleteChild(output);
         }
+        if (deletions.WasDeleted(this))
+            return;
         if (!gone.empty())
             OnPipesDropped();
         GoWhenNothingIsLeft();
