@@ -131,6 +131,7 @@ public:
     void AddListener(int32_t id);
     void RemoveListener(int32_t id);
     bool HasListener(int32_t id) const;
+    // Drops the listeners that name no object a document holds (after a read or a paste).
     void RemoveNullListeners();
     GIDList GetListeners() const { return Listeners(); }
     void SetListeners(const GIDList& listeners);

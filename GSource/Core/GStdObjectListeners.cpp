@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -65,10 +66,27 @@ bool GStdObject::HasListener(int32_t id) const
     return std::find(listeners.begin(), listeners.end(), id) != listeners.end();
 }
 
+namespace {
+// Whether the identifier names an object a document can hold. The program's own objects (the
+// brain, the managers, the temporary objects) are found too, but no object listens through
+// them, and a document that named one as a listener would not open again.
+bool NamesADocumentsObject(int32_t id, const GObjectSearchRoots& roots)
+{
+    const GStdObject* object = GetObjectPtrFromID(id);
+    if (object == nullptr || (id > 0 && id < GFixedObjectID::kFirstCounterID))
+        return false;
+    return std::find(roots.m_Containers.begin(), roots.m_Containers.end(), object) ==
+           roots.m_Containers.end();
+}
+}  // namespace
+
 void GStdObject::RemoveNullListeners()
 {
-    if (GIDList* listeners = m_Listeners.IfMade())
-        listeners->remove_if([](int32_t id) { return GetObjectPtrFromID(id) == nullptr; });
+    GIDList* listeners = m_Listeners.IfMade();
+    if (listeners == nullptr || listeners->empty())
+        return;
+    const GObjectSearchRoots roots = GetObjectSearchRoots();
+    listeners->remove_if([&roots](int32_t id) { return !NamesADocumentsObject(id, roots); });
 }
 
 std::vector<int32_t> GStdObject::GetListenerIDVector() const

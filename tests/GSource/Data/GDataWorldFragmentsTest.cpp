@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -20,6 +22,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Document/GDocumentFileCheck.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DocumentStreamSupport.h"
@@ -316,6 +319,41 @@ TEST_F(GDataWorldFragmentsTest, ACopyStopsFeedingTheGraphsOfItsOriginal)
     ASSERT_NE(copy, nullptr);
     EXPECT_FALSE(copy->HasListener(fftGraph->GetID()));
     EXPECT_TRUE(m_pTime->HasListener(fftGraph->GetID()));
+}
+
+// A copy changed on the clipboard may list the program's own objects (the brain, a manager, the
+// temporary objects) among a column's listeners. They are objects of no document: a listener
+// kept to them would be saved, and the saved document would not open again.
+TEST_F(GDataWorldFragmentsTest, ListenersNamingTheProgramsOwnObjectsAreNotPasted)
+{
+    const auto opensWhole = [this] {
+        GDocument* document = Brain()->GetDocument();
+        std::istringstream in(
+            WriteDocumentText([document](std::ostream& out) { document->WriteToXMBL(out); }));
+        return GDocumentFileCheck::Of(in).kind == GDocumentFileCheck::Kind::kWhole;
+    };
+    ASSERT_TRUE(opensWhole());
+    ASSERT_EQ(Copy({{37, m_pTime->GetID()}}), 0);
+    std::string fragment = Fragment();
+    const std::size_t column = fragment.find("<DataColumn>");
+    const std::size_t from = fragment.find("<BroadcastTo>", column);
+    const std::size_t to = fragment.find("</BroadcastTo>", from);
+    ASSERT_NE(to, std::string::npos) << fragment;
+    const int32_t temporaryObjects = Brain()->GetTemporaryObjects()->GetID();
+    const std::vector<int32_t> programs = {GFixedObjectID::kBrain, GFixedObjectID::kDataWorld,
+                                           GFixedObjectID::kDocument, temporaryObjects};
+    std::string listed = std::to_string(programs.size());
+    for (int32_t id : programs)
+        listed += " " + std::to_string(id);
+    fragment.replace(from, to - from, "<BroadcastTo>" + listed + " ");
+    m_Clipboard.SetContents({{kFormat, fragment}});
+
+    ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserPaste, nullptr), 1);
+    GColumn* copy = OnlyColumn(LastSet());
+    ASSERT_NE(copy, nullptr);
+    for (int32_t id : programs)
+        EXPECT_FALSE(copy->HasListener(id)) << id;
+    EXPECT_TRUE(opensWhole());
 }
 
 // ---- Failures ----
