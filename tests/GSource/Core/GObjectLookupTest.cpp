@@ -212,7 +212,8 @@ TEST_F(GObjectLookupTest, AReadIdentifierEqualToAnEarlierRenumberingIsRenumbered
 TEST_F(GObjectLookupTest, AReadWithoutCollisionsChangesNoListener)
 {
     RecordingObject* object = AddTo(Brain()->GetDataWorld(), 37);
-    object->SetListeners(GIDList{3, 31998});
+    const int32_t listener = AddTo(Brain()->GetDataWorld(), 37)->GetID();
+    object->SetListeners(GIDList{listener, 31998});
     GStdObject::ClearIDRemapping();
     auto* fresh = new RecordingObject(37, Brain()->GetDataWorld());
     fresh->SetID(31000, true);
@@ -220,7 +221,7 @@ TEST_F(GObjectLookupTest, AReadWithoutCollisionsChangesNoListener)
     EXPECT_TRUE(GStdObject::GetIDRemapPairs().empty());
     GStdObject::ApplyIDRemapping();
     // Only the listener whose object is gone was dropped by the closing notices.
-    EXPECT_EQ(object->GetListeners(), (GIDList{3}));
+    EXPECT_EQ(object->GetListeners(), (GIDList{listener}));
     EXPECT_EQ(fresh->GetID(), 31000);
 }
 
