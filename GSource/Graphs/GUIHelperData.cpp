@@ -23,6 +23,7 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataExamine.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GNonPageRefsRequest.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "Resources/StringIDs.h"
@@ -202,6 +203,23 @@ void GUIHelperData::CopyFrom(GStdObject* source)
 
 // ---- Messages ----
 
+// The columns the box analyses go with a copy as its graph's columns do (they are its graph's
+// columns already, unless the graph has since stopped plotting one), with the sources that
+// compute them: a copy that left one out would not paste again.
+void GUIHelperData::AddColumnRefs(GNonPageRefsRequest* request) const
+{
+    if (request == nullptr || request->m_bOwnedData)
+        return;
+    for (int32_t id : {m_nBaseColumnID, m_nTraceColumnID}) {
+        const auto* column = dynamic_cast<const GColumn*>(GetDataObjectPtr(id));
+        if (column == nullptr)
+            continue;
+        request->m_IDs.push_back(id);
+        if (column->HasDataSource())
+            request->m_IDs.push_back(column->GetDataSourceID());
+    }
+}
+
 int32_t GUIHelperData::Message(int32_t message, void* data)
 {
     switch (message) {
@@ -219,6 +237,9 @@ int32_t GUIHelperData::Message(int32_t message, void* data)
     case GDataMsg::kColumnAttributesChanged:
     case GTempMsg::kObjectOptionsChanged: Retitle(); return GUIHelper::Message(message, data);
     case GCoreMsg::kValidateDocument: RebuildContent(true); return 0;
+    case GPageMsg::kGetNonPageRefs:  // data: GNonPageRefsRequest*
+        AddColumnRefs(static_cast<GNonPageRefsRequest*>(data));
+        return 0;
     case GDataMsg::kClearAllData:
         PostAsyncMessage(GetID(), GDataMsg::kDataObjectChanged);
         PostAsyncMessage(GFixedObjectID::kBrain, GViewMsg::kRefresh);

@@ -14,6 +14,7 @@
 
 class GUIGraph;
 struct GIDRemapPair;
+struct GNonPageRefsRequest;
 
 class GUIHelperData : public GUIHelper {
 public:
@@ -66,6 +67,8 @@ public:
     // Pasted or opened with renumbered objects: the box follows its columns to their new
     // identifiers.
     void OnChangeOldIDToNewID(const GIDRemapPair& ids);
+    // Adds the columns it analyses, and their sources, to what a copy of it carries.
+    void AddColumnRefs(GNonPageRefsRequest* request) const;
 
     // ---- Overrides ----
     void Initialize() override;

@@ -34,6 +34,7 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/Graphs/GUIHelperData.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
 #include "GSource/PageObjects/GUITable.h"
@@ -304,6 +305,57 @@ TEST_F(GPagePasteTest, AFitBoxPastedIntoANewDocumentShowsItsFit)
             set != nullptr && set->GetName().find("CurveFitFunctions") != std::string::npos)
             ++modelSets;
     EXPECT_EQ(modelSets, 1);
+}
+
+// A copy changed on the clipboard so that the graph's pair of the fitted column and the fit's own
+// base both name that column: the paste keeps the fit, and the graph without the pair (its base
+// is not the graph's). A copy of what was pasted carries the fitted column too, so it pastes
+// again whole.
+TEST_F(GPagePasteTest, AFitOnAColumnItsGraphNoLongerPlotsCopiesWithThatColumn)
+{
+    GDataSet* run = m_Build.Set("Run");
+    const int32_t x = m_Build.Column(run, "X", {1.0, 2.0, 3.0, 4.0})->GetID();
+    const int32_t y = m_Build.Column(run, "Y", {2.0, 4.5, 6.0, 8.5})->GetID();
+    const int32_t graphID = Page()->Message(GGraphMsg::kNewGraphCartesian, nullptr);
+    DeliverPosted();
+    auto* graph = dynamic_cast<GUIGraphCartesian*>(Page()->FindDescendantByID(graphID));
+    ASSERT_NE(graph, nullptr);
+    const std::vector<int32_t> ids = {run->GetID()};
+    graph->AddDataObjects(&ids, true);
+    DeliverPosted();
+    graph->Message(GGraphMsg::kNewLinearFit, nullptr);
+    DeliverPosted();
+    const auto fitsOnPage = [this] {
+        int count = 0;
+        for (GUIObject* object : Page()->GetObjects())
+            count += dynamic_cast<GUIHelperDataCurveFit*>(object) != nullptr;
+        return count;
+    };
+    ASSERT_EQ(fitsOnPage(), 1);
+    std::string fragment = CopyAll();
+    const auto replaceIn = [&fragment](const std::string& tag, const std::string& from,
+                                       const std::string& to) {
+        const std::size_t at = fragment.find("<" + tag + ">");
+        const std::size_t found = fragment.find(from, at);
+        ASSERT_LT(found, fragment.find("</" + tag + ">", at)) << tag << "\n" << fragment;
+        fragment.replace(found, from.size(), to);
+    };
+    const std::string pairOfY = " " + std::to_string(x) + " " + std::to_string(y) + " ";
+    const std::string yAlone = " " + std::to_string(y) + " " + std::to_string(y) + " ";
+    replaceIn("GraphPlotTraceIDPairs", pairOfY, yAlone);
+    replaceIn("GUIHelperBaseColumnID", std::to_string(x), std::to_string(y));
+
+    IntoNewDocument();
+    ASSERT_TRUE(Paste(fragment));
+    const std::size_t pasted = Page()->GetObjects().size();
+    ASSERT_EQ(fitsOnPage(), 1);
+    // What was pasted is selected: Copy of it, and Paste into another new document.
+    const std::string again = CopySelection();
+    IntoNewDocument();
+    Brain()->GetDocument()->SetFileIDString("pasted here again");
+    EXPECT_TRUE(Paste(again));
+    EXPECT_EQ(Page()->GetObjects().size(), pasted);
+    EXPECT_EQ(fitsOnPage(), 1);
 }
 
 // ---- Fragments that Open would not take ----
