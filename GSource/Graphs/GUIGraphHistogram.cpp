@@ -22,6 +22,7 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataExamine.h"
 #include "GSource/Data/GDataFilterSource.h"
+#include "GSource/Data/GData.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GContextMenus.h"
@@ -489,9 +490,13 @@ void GUIGraphHistogram::AddNewDataObjects(const std::vector<int32_t>* ids)
         return;
     std::vector<int32_t> kept;
     for (int id : CollectColumnIDsFromIDs(std::vector<int>(ids->begin(), ids->end()))) {
-        GStdObject* column = GetDataObjectPtr(id);
+        auto* column = dynamic_cast<GData*>(GetDataObjectPtr(id));
         auto* set = column != nullptr ? dynamic_cast<GDataSet*>(column->GetParent()) : nullptr;
-        if (set != nullptr && !set->IsHistogram() && !set->IsFFT())
+        // Nor a column its own source made (a damaged copy may hold its output set as a plain
+        // one): taken as an input, it would make another, and so on without end.
+        const bool ownOutput = column != nullptr && m_nSourceID != 0 && column->HasDataSource() &&
+                               column->GetDataSourceID() == m_nSourceID;
+        if (set != nullptr && !set->IsHistogram() && !set->IsFFT() && !ownOutput)
             kept.push_back(id);
     }
     if (kept.empty())
