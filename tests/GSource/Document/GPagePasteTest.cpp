@@ -43,6 +43,8 @@
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/HistogramGraphFixture.h"
 #include "tests/support/SampleDocument.h"
+#include "GSource/Data/GData.h"
+#include "tests/support/TestFolders.h"
 
 namespace fs = std::filesystem;
 
@@ -356,6 +358,28 @@ TEST_F(GPagePasteTest, AFitOnAColumnItsGraphNoLongerPlotsCopiesWithThatColumn)
     EXPECT_TRUE(Paste(again));
     EXPECT_EQ(Page()->GetObjects().size(), pasted);
     EXPECT_EQ(fitsOnPage(), 1);
+}
+
+// A damaged copy of a histogram that holds the histogram's output set as a plain set, with the
+// source's pipes naming those columns: the graph must not take its own source's output as new
+// data (each such column made another, and the paste never ended).
+TEST_F(GPagePasteTest, AHistogramTakesNoColumnItsOwnSourceMade)
+{
+    const std::string bytes =
+        ReadWholeFile(TestDataFolder() + "/page-fragments/histogram-taking-its-own-output.fragment");
+    ASSERT_FALSE(bytes.empty());
+    Brain()->GetDocument()->SetFileIDString("another");
+    Paste("<FileIDString>this</FileIDString>\n" + bytes);
+    for (int32_t id : Page()->GetDescendantIDs()) {
+        const auto* histogram = dynamic_cast<GUIGraphHistogram*>(Page()->FindDescendantByID(id));
+        if (histogram == nullptr)
+            continue;
+        for (int32_t input : histogram->GetInputIDs()) {
+            const auto* column = dynamic_cast<GData*>(GetDataObjectPtr(input));
+            ASSERT_NE(column, nullptr);
+            EXPECT_NE(column->GetDataSourceID(), histogram->GetSourceID()) << input;
+        }
+    }
 }
 
 // ---- Fragments that Open would not take ----
