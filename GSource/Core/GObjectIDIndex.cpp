@@ -17,8 +17,6 @@ bool SameRoots(const GObjectSearchRoots& a, const GObjectSearchRoots& b)
     return a.m_pPage == b.m_pPage && a.m_Containers == b.m_Containers;
 }
 
-}  // namespace
-
 struct GObjectIDIndexState {
     uint64_t changeCount = 0;
     int walks = 0;
@@ -26,7 +24,6 @@ struct GObjectIDIndexState {
     GObjectSearchRoots roots;
 };
 
-namespace {
 GObjectIDIndexState& KeptIndex()
 {
     static GObjectIDIndexState kept;
@@ -43,6 +40,12 @@ GObjectIDIndexState& KeptIndexForTheTreeAsItIs()
         kept.changeCount = GChildList::ChangeCount();
     }
     return kept;
+}
+
+// Whether the index answers: made already, or the unchanged tree walked often enough.
+bool IndexedOrWorthIndexing(GObjectIDIndexState& kept)
+{
+    return kept.index != nullptr || ++kept.walks > kWalksBeforeIndexing;
 }
 }  // namespace
 
@@ -63,7 +66,7 @@ bool GObjectIDIndex::WorthIndexing(const GObjectSearchRoots& roots)
         kept.index.reset();
         kept.walks = 0;
     }
-    return kept.index != nullptr || ++kept.walks > kWalksBeforeIndexing;
+    return IndexedOrWorthIndexing(kept);
 }
 
 std::optional<GStdObject*> GObjectIDIndex::Find(const GObjectSearchRoots& roots, int32_t id)
@@ -78,11 +81,10 @@ std::optional<GStdObject*> GObjectIDIndex::FindDescendant(const GStdObject* root
     GObjectIDIndexState& kept = KeptIndexForTheTreeAsItIs();
     // Any roots will do for a sub-tree: its walk is the same stretch of every walk that meets
     // it. The search's roots are asked only when the index is to be made.
-    if (kept.index == nullptr) {
-        if (++kept.walks <= kWalksBeforeIndexing)
-            return std::nullopt;
+    if (!IndexedOrWorthIndexing(kept))
+        return std::nullopt;
+    if (kept.index == nullptr)
         Current(GetObjectSearchRoots());
-    }
     return kept.index->FindUnder(root, id);
 }
 
