@@ -26,8 +26,8 @@ constexpr int kDefaultPrecision = 6;
 // this count the C conversions only add zeros; the cap keeps absurd requests from allocating.
 constexpr int kLongestPrecision = 1100;
 
-// The most figures a number shown in decimal places shows in the fixed form: every double of
-// fifteen significant digits reads back as written.
+// The most figures a number shows as asked in any form, zeros no one wrote among them: every
+// double of fifteen significant digits reads back as written.
 constexpr std::size_t kMostFixedFigures = 15;
 
 std::string& DisplayDecimalPoint()
@@ -211,6 +211,35 @@ std::string NonFiniteText(double value)
     return value < 0 ? "-inf" : "inf";
 }
 
+// The figures of the shortest text that reads back as the value, trailing zeros left out
+// (1700000000000.123 has "1700000000000123", 1e20 has "1").
+std::string ShortestFigures(double value)
+{
+    char text[40];
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    std::string figures;
+    for (const char* at = text; at < result.ptr && *at != 'e'; ++at) {
+        if (PACE::IsDigit(*at))
+            figures += *at;
+    }
+    figures.erase(figures.find_last_not_of('0') + 1);
+    return figures;
+}
+
+// The shortest text that reads back as the value, in the exponent form (1.5E-010) or the fixed
+// one (20.18195, 1000).
+std::string ShortestText(double value, bool exponentForm)
+{
+    // Room for 309 digits before the point and the exponent's two more digits.
+    std::string text(400, '\0');
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), value,
+                      exponentForm ? std::chars_format::scientific : std::chars_format::fixed);
+    text.resize(static_cast<std::size_t>(WidenExponent(text.data(), result.ptr) - text.data()));
+    return text;
+}
+
 std::string SignificantFiguresWithPoint(double value, int digits)
 {
     if (!std::isfinite(value))
@@ -231,6 +260,13 @@ std::string SignificantFiguresWithPoint(double value, int digits)
     }
     // A precision of 0 renders six figures but asks for no filling.
     const int wanted = std::min(digits, kLongestPrecision);
+    // Beyond the fifteen figures any double holds, a figure the shortest text that reads back
+    // does not hold is the binary expansion's noise or a zero no one wrote: 0.1 in seventeen
+    // figures shows 0.1, not 0.10000000000000001, and 1 shows 1, not 1.0000000000000000, in
+    // the form the figures asked for would take.
+    if (static_cast<std::size_t>(std::max(shown, wanted)) > kMostFixedFigures &&
+        static_cast<std::size_t>(std::max(shown, wanted)) > ShortestFigures(value).size())
+        return ShortestText(value, exponent != std::string::npos);
     if (shown >= wanted)
         return text;
 
@@ -252,22 +288,6 @@ std::string ShownFigures(const std::string& fixed)
         if (PACE::IsDigit(fixed[at]))
             figures += fixed[at];
     }
-    return figures;
-}
-
-// The figures of the shortest text that reads back as the value, trailing zeros left out
-// (1700000000000.123 has "1700000000000123", 1e20 has "1").
-std::string ShortestFigures(double value)
-{
-    char text[40];
-    const auto result =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
-    std::string figures;
-    for (const char* at = text; at < result.ptr && *at != 'e'; ++at) {
-        if (PACE::IsDigit(*at))
-            figures += *at;
-    }
-    figures.erase(figures.find_last_not_of('0') + 1);
     return figures;
 }
 

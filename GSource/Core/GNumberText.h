@@ -28,7 +28,7 @@ const std::string& GetDisplayDecimalPoint();
 // holds (any fifteen, and beyond them the figures of its shortest text that reads back, so
 // 1234567890123456 shows whole) and a nonzero number shows a digit other than 0; otherwise in
 // the exponent form, with the same places after the point (1.23E-005 with two) or, without
-// places, six figures at most (1E+020).
+// places, six figures at most (1E+020). In significant figures as FormatSignificantFigures.
 std::string NumberToText(double value, int digits, int format);
 
 // "e+15" becomes "E+015" in the characters from `first` to `last`, in place: exponents are
@@ -54,6 +54,8 @@ std::string DoubleToDocumentText(double value);
 std::string ExactNumberText(double value);
 
 // The value with `digits` significant figures, trailing zeros kept (2.5 with four reads 2.500).
+// Beyond fifteen figures, a value shows no figure its shortest text that reads back does not
+// hold: that text, in the form the figures asked for take (0.1 in seventeen reads 0.1).
 std::string FormatSignificantFigures(double value, int digits);
 
 // 1 (decimal places) when the flag is set, 2 (significant figures) otherwise.

@@ -24,6 +24,25 @@ int ShortestFigures(double value)
     return WrittenSignificantFigures(written);
 }
 
+// Whether the fixed form in these places shows the value as a number other than 0: whether it
+// rounds to half a unit of the last place or more. Decided by the scaled value where it lies
+// clearly to one side of the half, else by the rounding of its text.
+bool ShowsOtherThanZero(double value, int places)
+{
+    const double scaled = std::abs(value) * std::pow(10.0, places);
+    constexpr double kHalf = 0.5;
+    constexpr double kClearly = 1e-9;
+    if (scaled > kHalf * (1 + kClearly))
+        return true;
+    if (scaled < kHalf * (1 - kClearly))
+        return false;
+    char text[400];
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, places);
+    return std::find_if(text, result.ptr, [](char c) { return c >= '1' && c <= '9'; }) !=
+           result.ptr;
+}
+
 }  // namespace
 
 GWrittenForm GWrittenForm::Of(std::string_view number)
@@ -33,9 +52,10 @@ GWrittenForm GWrittenForm::Of(std::string_view number)
     // An exponent that moves the point far shows in the exponent form, with the places of its
     // mantissa (1.5e-12 shows 1.5E-012 in one place), rather than giving every number of a
     // column shown in places a dozen zeros.
+    const int fixedPlaces = places;
     if (exponent && places > GWrittenPrecision::kMostPlacesAnExponentAdds)
         places = WrittenDecimalPlaces(number.substr(0, number.find_first_of("eE")));
-    return {places, WrittenSignificantFigures(number), exponent};
+    return {places, WrittenSignificantFigures(number), exponent, fixedPlaces};
 }
 
 void GWrittenPrecision::Note(const GWrittenForm& form, double value)
@@ -47,6 +67,32 @@ void GWrittenPrecision::Note(const GWrittenForm& form, double value)
     NoteMostFigures(form.figures);
     if (form.figures > kFiguresKeptExactly && std::abs(value) >= kFirstInexactInteger)
         m_bBeyondExactIntegers = true;
+    // A number a cell holds as 0 (1e-30) shows as 0 in any form.
+    if (form.fixedPlaces > form.places && form.figures > 0 && value != 0.0)
+        NoteFarNumber(form, value);
+}
+
+void GWrittenPrecision::NoteFarNumber(const GWrittenForm& form, double value)
+{
+    m_nMostFarPlaces = static_cast<std::uint16_t>(
+        std::max<int>(m_nMostFarPlaces, std::min(form.fixedPlaces, kMostNoted)));
+    m_nMostFarFigures = static_cast<std::uint16_t>(
+        std::max<int>(m_nMostFarFigures, std::min(form.figures, kMostNoted)));
+    // The place of its first figure after the point (5.47e-09 has its 5 in the ninth), or one
+    // less where the fixed form rounds up to it (0.00000001 in eight).
+    const int first = form.fixedPlaces - form.figures + 1;
+    int showing = 0;
+    if (first > 0)
+        showing = ShowsOtherThanZero(value, first - 1) ? first - 1 : first;
+    m_nFewestPlacesShowingFar = static_cast<std::uint16_t>(
+        std::min<int>(m_nFewestPlacesShowingFar, std::min(showing, kMostNoted)));
+}
+
+bool GWrittenPrecision::PlacesShowFarNumbers(int places) const
+{
+    if (m_nMostFarFigures == 0 || places >= m_nMostFarPlaces)
+        return true;
+    return places + 1 >= m_nMostFarFigures && places < m_nFewestPlacesShowingFar;
 }
 
 void GWrittenPrecision::NotePlaces(int places)
@@ -80,7 +126,8 @@ void GWrittenPrecision::NoteShown(const GShownPrecision& shown)
 
 GShownPrecision GWrittenPrecision::Shown() const
 {
-    if (!m_bFirstWithExponent && !m_bBeyondExactIntegers && m_nMostPlaces <= kMostDigitsShown)
+    if (!m_bFirstWithExponent && !m_bBeyondExactIntegers && m_nMostPlaces <= kMostDigitsShown &&
+        PlacesShowFarNumbers(m_nMostPlaces))
         return {true, m_nMostPlaces};
     const int most = m_bBeyondExactIntegers ? kFiguresKeptExactly : kMostDigitsShown;
     return {false, std::clamp<int>(m_nMostFigures, 1, most)};

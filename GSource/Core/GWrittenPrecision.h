@@ -5,10 +5,12 @@
 //   figures, as many as the most any number was written with;
 // - otherwise decimal places, as many as the most any number was written with, so that
 //   0.1234567891 and 0.1234567892 show apart and 12345 under 0.5 shows 12345.0;
-// - where the places would be more than a double shows (1e-20 among whole numbers), or a whole
-//   number is written beyond the integers a double holds exactly (12345678901234567, which a
-//   double holds as ...568), significant figures again, never more than a double's figures
-//   show as written, so that no figure shows that was never written.
+// - where the places would be more than a double shows (1e-20 among whole numbers), where a
+//   number written with an exponent would lose figures in them (5.47e-09 among numbers in nine
+//   places shows 0.000000005, alike with 4.58e-09; in three, 5.470E-009 shows it whole), or a
+//   whole number is written beyond the integers a double holds exactly (12345678901234567,
+//   which a double holds as ...568), significant figures again, never more than a double's
+//   figures show as written, so that no figure shows that was never written.
 // A column shows at most kMostDigitsShown places or figures: what a double holds.
 #pragma once
 
@@ -23,6 +25,9 @@ struct GWrittenForm {
     int places = 0;
     int figures = 0;
     bool exponent = false;
+    // The places the fixed form needs to show the number whole: its places, or more where an
+    // exponent moves the point further (1.5e-12 needs 13 where it gives 1).
+    int fixedPlaces = 0;
 
     // The form of a whole decimal number's text ("." its point, no blanks around it).
     static GWrittenForm Of(std::string_view number);
@@ -72,6 +77,14 @@ public:
 private:
     void NoteMostPlaces(int places);
     void NoteMostFigures(int figures);
+    // A number whose places in the fixed form are more than it gives the column's: how it
+    // shows in the column's places is noted (PlacesShowFarNumbers).
+    void NoteFarNumber(const GWrittenForm& form, double value);
+    // Whether every number noted by NoteFarNumber shows each figure written in these places:
+    // in the fixed form, where the places reach its last figure; in the exponent form, which
+    // NumberToText gives where the fixed form would show the number as 0, where the places
+    // after its point show its figures.
+    bool PlacesShowFarNumbers(int places) const;
 
     std::uint16_t m_nMostPlaces = 0;
     std::uint8_t m_nMostFigures = 0;
@@ -81,4 +94,10 @@ private:
     bool m_bBeyondExactIntegers = false;
     // A number was noted by its places alone.
     bool m_bPlacesOnly = false;
+    // Of the numbers NoteFarNumber noted: the most places the fixed form needs to show one
+    // whole, its most figures, and the fewest places in which the fixed form shows one as a
+    // number other than 0.
+    std::uint16_t m_nMostFarPlaces = 0;
+    std::uint16_t m_nMostFarFigures = 0;
+    std::uint16_t m_nFewestPlacesShowingFar = UINT16_MAX;
 };

@@ -21,6 +21,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GSource/Core/GChangeStamp.h"
@@ -32,6 +33,7 @@
 #include "Pace/PACEWordRecords.h"
 
 class GColumn;
+class GDataWorld;
 class GMathEngine;
 
 class GCalcColumnSource : public GDataFilterSource, public GRecomputableSource {
@@ -258,6 +260,16 @@ private:
     static bool DisplayChanged(const GColumnOptions& offered, const GColumnOptions& edited);
     // The outputs' display is the user's from now on: DecideOutputDisplay leaves it.
     void MarkOutputDisplayChosen();
+    // The display the formula decides for each output that its values call one for (a
+    // comparison's whole 1 and 0), by the output's identifier.
+    std::vector<std::pair<int, GShownPrecision>> DecidedOutputDisplays();
+    // After the formula changed: an output whose display the formula before decided, which it
+    // still shows, and which the new formula decides none for, shows as a new calculated column
+    // does; a display the user chose stays.
+    void ReleaseDecidedDisplays(const std::vector<std::pair<int, GShownPrecision>>& before);
+    // The display a new calculated column is offered: the newest column's significant figures,
+    // or the default ones where that counts decimal places.
+    static GColumnOptions NewColumnDisplayOptions(GDataWorld& world);
 
     int32_t m_nFunctionID = 0;
     std::string m_FunctionName;

@@ -1,7 +1,10 @@
 // GCalcColumnSource: configuration through the definition dialog (new column or edit) and
 // without one, and the common step that defines the engine function and brings the pipes and
 // output columns in line with a definition.
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -76,16 +79,22 @@ void GCalcColumnSource::PrepareNewColumnRecord(GCalcColumnDialogData& record)
     GDataWorld* world = DataWorld();
     if (!AssertCheck(world != nullptr, kSourceName, __LINE__))
         return;
-    record.m_Options = world->GetNewColumnDialogData().m_Options;
+    record.m_Options = NewColumnDisplayOptions(*world);
+    world->SetDefaultColumnAppearance(&record.m_Options, definition.m_DataSetChoice.m_DataSetIDs);
+}
+
+GColumnOptions GCalcColumnSource::NewColumnDisplayOptions(GDataWorld& world)
+{
+    GColumnOptions options = world.GetNewColumnDialogData().m_Options;
     // Decimal places suit the numbers typed into a column, not what is computed from them
     // (1/V of volumes in one place shows 0.1 in every row): a new calculated column counts
     // significant figures, the default's unless the newest column counts them too.
-    if (record.m_Options.m_bPrecisionDecimal) {
+    if (options.m_bPrecisionDecimal) {
         const GColumnOptions defaults = GColumn::GetDefaultDialogData().m_Options;
-        record.m_Options.m_bPrecisionDecimal = defaults.m_bPrecisionDecimal;
-        record.m_Options.m_nPrecision = defaults.m_nPrecision;
+        options.m_bPrecisionDecimal = defaults.m_bPrecisionDecimal;
+        options.m_nPrecision = defaults.m_nPrecision;
     }
-    world->SetDefaultColumnAppearance(&record.m_Options, definition.m_DataSetChoice.m_DataSetIDs);
+    return options;
 }
 
 void GCalcColumnSource::LetShortNameFollowName(const GCalcColumnDefinition& offered,
@@ -143,12 +152,14 @@ bool GCalcColumnSource::UserConfigure(void* data)
     // A new column's checkpoint was taken when the source was made.
     if (options != nullptr && !RecordEditCheckpoint())
         return false;
+    const std::vector<std::pair<int, GShownPrecision>> decidedBefore = DecidedOutputDisplays();
     const bool applied = ApplyDialogDefinition(&record.m_Definition);
     ApplyColumnOptions(&record.m_Options);
     // A display left as offered is no choice of the user's: the values decide it.
     if (DisplayChanged(offered, record.m_Options))
         MarkOutputDisplayChosen();
     DecideOutputDisplay();
+    ReleaseDecidedDisplays(decidedBefore);
     SendMessageToID(GFixedObjectID::kDataBrowser, GQZMsg::kUpdateDataBrowser, nullptr);
     return applied;
 }
@@ -229,5 +240,49 @@ void GCalcColumnSource::MarkOutputDisplayChosen()
     for (int id : GetAllOutputIDs()) {
         if (auto* column = dynamic_cast<GColumn*>(GetDataObjectPtr(id)))
             column->SetDisplayChosen(true);
+    }
+}
+
+std::vector<std::pair<int, GShownPrecision>> GCalcColumnSource::DecidedOutputDisplays()
+{
+    std::vector<std::pair<int, GShownPrecision>> decided;
+    GDataPipeFitter* fitter = GetPipeFitter();
+    if (fitter == nullptr)
+        return decided;
+    for (const GDataPipe& pipe : GetPipes()) {
+        for (std::size_t i = 0; i < pipe.m_Outputs.size(); ++i) {
+            if (const std::optional<GShownPrecision> display =
+                    fitter->ComputedDisplay(pipe, this, i))
+                decided.emplace_back(pipe.m_Outputs[i], *display);
+        }
+    }
+    return decided;
+}
+
+void GCalcColumnSource::ReleaseDecidedDisplays(
+    const std::vector<std::pair<int, GShownPrecision>>& before)
+{
+    GDataWorld* world = DataWorld();
+    if (before.empty() || world == nullptr || IsUndoSnapshot())
+        return;
+    const std::vector<std::pair<int, GShownPrecision>> now = DecidedOutputDisplays();
+    // Taken before any output changes: the newest column may be one of them.
+    std::optional<GColumnOptions> fresh;
+    for (const std::pair<int, GShownPrecision>& output : before) {
+        const int id = output.first;
+        const GShownPrecision& display = output.second;
+        auto* column = dynamic_cast<GColumn*>(GetDataObjectPtr(id));
+        const bool decidedNow = std::any_of(
+            now.begin(), now.end(), [id](const auto& decided) { return decided.first == id; });
+        if (column == nullptr || column->IsDisplayChosen() || decidedNow ||
+            column->IsPrecisionDecimal() != display.decimalPlaces ||
+            column->GetPrecision() != display.digits)
+            continue;
+        if (!fresh)
+            fresh = NewColumnDisplayOptions(*world);
+        column->SetPrecisionDecimal(fresh->m_bPrecisionDecimal);
+        column->SetPrecision(fresh->m_nPrecision);
+        column->ClearCachedTexts();
+        column->Broadcast(GDataMsg::kColumnAttributesChanged, column);
     }
 }

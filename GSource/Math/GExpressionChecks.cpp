@@ -139,6 +139,18 @@ bool IsWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) !=
 
 bool IsWordChar(char c) { return IsWordStart(c) || PACE::IsDigit(c); }
 
+// The word that begins at position at with the first `length` characters and goes on past
+// them, when it is written right before "(" (a call); otherwise an empty text.
+std::string CalledWordStartingAt(const std::string& text, size_t at, size_t length)
+{
+    size_t end = at + length;
+    while (end < text.size() && IsWordChar(text[end]))
+        ++end;
+    if (end == at + length || end >= text.size() || text[end] != '(')
+        return {};
+    return text.substr(at, end - at);
+}
+
 bool IsEngineConstant(const std::string& word)
 {
     return std::find(PACE::kConstantNames.begin(), PACE::kConstantNames.end(), word) !=
@@ -518,6 +530,15 @@ std::string CheckFunctionCalls(const std::string& text, const GColumnNameIndex& 
         for (size_t at = calls.find(name); at != std::string::npos; at = calls.find(name, at + 1)) {
             if (StartsLongerName(calls, at, name, names))
                 continue;
+            // A longer word called is another function, named as such when it is none
+            // (expp in A*expp(-k*x)), never the name it begins with missing its parentheses.
+            const std::string called = CalledWordStartingAt(calls, at, name.size());
+            if (!called.empty()) {
+                const std::string message = CheckFunctionName(called);
+                if (!message.empty())
+                    return message;
+                continue;
+            }
             const size_t open = at + name.size();
             if (open >= calls.size() || calls[open] != '(')
                 return "\"" + name + LoadResourceString(GStringID::kMsgMissingParentheses);

@@ -200,7 +200,13 @@ TEST(ExpressionChecks, FunctionCallsAndArgumentCounts)
             << c.text;
 
     EXPECT_EQ(CheckFunctionCalls("sin \"Y\"", kColumns), "\"sin" + kMissingParentheses);
-    EXPECT_EQ(CheckFunctionCalls("A*cosh(x)", kColumns), "\"cos" + kMissingParentheses);
+    // A longer word called is named as the function it is not, not taken for the name it
+    // begins with; one not called still lacks the parentheses of that name.
+    const std::string notAFunction = " is not a valid function.  Please retype your expression.";
+    EXPECT_EQ(CheckFunctionCalls("A*cosh(x)", kColumns), "cosh" + notAFunction);
+    EXPECT_EQ(CheckFunctionCalls("A*expp(-k*x)+C", kColumns), "expp" + notAFunction);
+    EXPECT_EQ(CheckFunctionCalls("sin(\"Y\")+exp2 (\"Y\")", kColumns), "exp2" + notAFunction);
+    EXPECT_EQ(CheckFunctionCalls("A*expo*x", kColumns), "\"exp" + kMissingParentheses);
 }
 
 TEST(ExpressionChecks, CurveFitTexts)
@@ -342,7 +348,8 @@ TEST_F(ExpressionValidationTest, CustomCurveFits)
         {"\"A\"*x", "Custom curve fit functions should not have quotation marks."},
         {"A+B", "Your custom curve fit must be a function of 'x'.  Please retype."},
         {"A*(x+B", "Mismatched parentheses: A*"},
-        {"A*cosh(x)", "\"cos" + kMissingParentheses},
+        {"A*cosh(x)", "cosh is not a valid function.  Please retype your expression."},
+        {"A*expp(-k*x)+C", "expp is not a valid function.  Please retype your expression."},
         {"A*sqrt(x)", "Custom curve fits cannot use the function sqrt"},
         {"2*x", kNeedsCoefficient},
         {"A*x+B*x+A", "\"A\" is duplicated.  Each coeffecient must be unique. Please retype."},

@@ -126,6 +126,52 @@ TEST_F(GUITableNumberFormsTest, ImportedNumbersShowNoFigureNeverWrittenAndNoTwoA
     }
 }
 
+// Columns written as writers write them, each cell as the table shows it: no figure that was
+// not written (the binary expansion's 0.10000000000000001 or zeros beyond the fifteen figures a
+// double holds, from a column shown in seventeen figures), and no fewer figures than written
+// where a column of mixed magnitudes holds a small number written with an exponent (0.000000005
+// for both 5.47e-09 and 4.58e-09, 0.000001 for 5.324e-07): significant figures there. The
+// columns whose places show every number as written keep them.
+TEST_F(GUITableNumberFormsTest, ImportedColumnsShowEachNumberAsWritten)
+{
+    const struct {
+        const char* text;
+        std::vector<std::string> shown;
+    } cases[] = {
+        // After a leading 0, small numbers written with exponents.
+        {"0\n1.10e-07\n5.47e-09\n4.58e-09\n", {"0", "1.10E-007", "5.47E-009", "4.58E-009"}},
+        {"0.123456\n0.5\n5.324e-07\n", {"0.123456", "0.500000", "5.32400E-007"}},
+        // Written with eighteen or nineteen figures: shown in seventeen.
+        {"0.123456789012345678\n0.1\n20.18195\n1\n",
+         {"0.12345678901234568", "0.1", "20.18195", "1"}},
+        {"1.000000000000000000e+00\n1.000000000000000056e-01\n2.018195000000000050e+01\n"
+         "-4.580000000000000141e-09\n",
+         {"1", "0.1", "20.18195", "-4.58E-009"}},
+        // Right before, and kept: places where they show every number written.
+        {"0.10000000000000001\n20.181950000000001\n1\n", {"0.1", "20.18195", "1"}},
+        {"0.5\n0.25\n12345.678\n1.5e-12\n", {"0.500", "0.250", "12345.678", "1.500E-012"}},
+        {"1.5\n2.25\n3\n", {"1.50", "2.25", "3.00"}},
+        {"0\n1.5e-3\n2.25e-4\n", {"0.000000", "0.001500", "0.000225"}},
+        {"6.02e23\n1.5e-3\n", {"6.02E+023", "0.00150"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::vector<GColumn*> columns = ImportAsTheUserDoes(c.text);
+        ASSERT_EQ(columns.size(), 1u);
+        GColumn* column = columns.front();
+        const std::vector<std::string> shown = ShownCells(column, 2.5);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(ShownCells(column, 2.5, true), shown);
+        // Each text reads back as the very number the cell holds, so no two show alike.
+        ASSERT_EQ(shown.size(), static_cast<std::size_t>(column->GetCellCount()));
+        for (int row = 0; row < column->GetCellCount(); ++row) {
+            double read = 0.0;
+            ASSERT_TRUE(ParseDouble(shown[static_cast<std::size_t>(row)], &read));
+            EXPECT_EQ(read, column->GetValueAt(row)) << shown[static_cast<std::size_t>(row)];
+        }
+    }
+}
+
 // A calculated column over a second data set, in the three significant figures its dialog
 // offers: narrow, it showed 1190 and 1205; widened, 1.19E+003 and 1.20E+003. It shows one form
 // at every width and on paper: the exponent form where it fits, else the mark, never more

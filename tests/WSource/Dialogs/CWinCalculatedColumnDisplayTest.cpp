@@ -1,6 +1,7 @@
 // What a calculated column made or edited through its sheet shows: the values decide the
-// display the user leaves as offered (a comparison's 1 and 0 whole), a display the user
-// changes stays theirs, and both hold after Save and Open.
+// display the user leaves as offered (a comparison's 1 and 0 whole), a display so decided goes
+// with the formula that decided it, a display the user changes stays theirs, and both hold
+// after Save and Open.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -30,6 +32,7 @@
 namespace {
 
 using DisplayCalcPage = CWinCalculatedColumnDefinitionDlg;
+constexpr int kDefinitionPage = 0;
 constexpr int kDisplayOptionsPage = 1;
 constexpr int kDisplayPrecisionID = 1916;
 constexpr int kDisplayDecimalPlacesID = 1418;
@@ -76,6 +79,22 @@ protected:
                 static_cast<CWinCalculatedColumnMultiDlg*>(dialog)->accept();
             },
             [&id] { return SendMessageToBrain(GDataMsg::kEditColumn, &id); });
+    }
+
+    // Column Options on the column, its formula retyped on the definition page (the sheet
+    // opens on the page its last edit ended on) and the display left alone.
+    static void Redefine(GColumn* column, const char* expression)
+    {
+        EditColumn(column, [expression](QWidget* dialog) {
+            static_cast<CWinCalculatedColumnMultiDlg*>(dialog)->SetActivePage(kDefinitionPage);
+            Control<QLineEdit>(dialog, DisplayCalcPage::kExpressionID)->setText(expression);
+        });
+    }
+
+    static void Command(int32_t message)
+    {
+        SendMessageToBrain(message, nullptr);
+        DeliverPostedMessages();
     }
 
     // Two decimal places chosen on the sheet's Options page.
@@ -149,6 +168,43 @@ TEST_F(CalculatedColumnDisplayTest, ADisplayChosenOnTheSheetStaysTheUsers)
     SaveAndReopen();
     EXPECT_EQ(Shown("Big"), (std::vector<std::string>{"0.00", "1.00", "0.00", "1.00"}));
     EXPECT_EQ(Shown("Half"), (std::vector<std::string>{"0.00", "1.00", "0.00", "1.00"}));
+}
+
+// The whole display a comparison decided was the program's: the formula made plain again, the
+// display left alone, shows as a new calculated column of it does, and as Undo of the change
+// shows it, not the halves rounded whole (2 6 5 8); also after the comparison was saved and
+// opened again. A display the user chose for the comparison stays through the change.
+TEST_F(CalculatedColumnDisplayTest, ADisplayDecidedForAFormulaGoesWithIt)
+{
+    SetUndoLevel(100);
+    const std::vector<std::string> halves{"2.00", "6.00", "5.00", "7.50"};
+    const std::vector<std::string> comparison{"0", "1", "0", "1"};
+    NewColumn("Half", "\"Counts\"/2");
+    EXPECT_EQ(Shown("Half"), halves);
+    ASSERT_NE(Column("Half"), nullptr);
+
+    Redefine(Column("Half"), "\"Counts\"/2>5");
+    EXPECT_EQ(Shown("Half"), comparison);
+    Command(GUndoMsg::kUndo);
+    EXPECT_EQ(Shown("Half"), halves) << "undone";
+    Command(GUndoMsg::kRedo);
+    EXPECT_EQ(Shown("Half"), comparison) << "redone";
+    Redefine(Column("Half"), "\"Counts\"/2");
+    EXPECT_EQ(Shown("Half"), halves) << "made plain again";
+
+    Redefine(Column("Half"), "\"Counts\"/2>5");
+    SaveAndReopen();
+    ASSERT_NE(Column("Half"), nullptr);
+    EXPECT_EQ(Shown("Half"), comparison) << "reopened";
+    Redefine(Column("Half"), "\"Counts\"*5");
+    EXPECT_EQ(Shown("Half"), (std::vector<std::string>{"20.0", "60.0", "50.0", "75.0"}))
+        << "made plain after reopening";
+
+    // Two places chosen for the comparison stay the user's, whatever the formula.
+    Redefine(Column("Half"), "\"Counts\"/2>5");
+    EditColumn(Column("Half"), ChooseTwoPlaces);
+    Redefine(Column("Half"), "\"Counts\"*5");
+    EXPECT_EQ(Shown("Half"), (std::vector<std::string>{"20.00", "60.00", "50.00", "75.00"}));
 }
 
 }  // namespace

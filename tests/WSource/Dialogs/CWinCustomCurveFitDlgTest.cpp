@@ -1,5 +1,5 @@
 // User Defined Function: OK hands back the tidied expression, and a refused one keeps the dialog
-// open with the typed text and the focus in the edit.
+// open with the typed text and the focus in the edit, its message naming what is wrong.
 #include <QLineEdit>
 
 #include "WSource/Dialogs/CWinCustomCurveFitDlg.h"
@@ -36,6 +36,9 @@ TEST_F(CustomCurveFitDialogTest, RefusedExpressionsKeepTheDialogOpen)
         {"  ", "Please type an expression."},
         {"A*\"x\"", "Custom curve fit functions should not have quotation marks."},
         {"A+B", "Your custom curve fit must be a function of 'x'.  Please retype."},
+        // A misspelt function is named, not the function its name begins with.
+        {"A*expp(-k*x)+C", "expp is not a valid function.  Please retype your expression."},
+        {"A*cosh(x)", "cosh is not a valid function.  Please retype your expression."},
     };
     for (const auto& [typed, message] : cases) {
         CWinCustomCurveFitDlg dialog(nullptr);
