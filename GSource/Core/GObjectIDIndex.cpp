@@ -7,10 +7,12 @@
 
 namespace {
 
-// Lookups of one tree walked before it is indexed: indexing costs about as much as ten walks,
-// so a tree that changes after every few lookups is never indexed, and one looked up many
-// times between changes is walked at most this often.
-constexpr int kWalksBeforeIndexing = 16;
+// Objects the walks of one unchanged tree visit, for each object alive, before the tree is
+// indexed. Indexing an object costs a few visits of it, so a tree that changes after every few
+// whole walks is rarely indexed, and one searched many times between changes is walked about
+// once before its index answers; searches of small sub-tree between changes add up to little
+// and never make a large tree's index.
+constexpr std::size_t kVisitsPerObjectBeforeIndexing = 1;
 
 bool SameRoots(const GObjectSearchRoots& a, const GObjectSearchRoots& b)
 {
@@ -19,7 +21,7 @@ bool SameRoots(const GObjectSearchRoots& a, const GObjectSearchRoots& b)
 
 struct GObjectIDIndexState {
     uint64_t changeCount = 0;
-    int walks = 0;
+    std::size_t objectsWalked = 0;
     std::unique_ptr<GObjectIDIndex> index;
     GObjectSearchRoots roots;
 };
@@ -30,24 +32,31 @@ GObjectIDIndexState& KeptIndex()
     return kept;
 }
 
-// The index goes, and the count of walks starts again, once the tree has changed.
+// The index goes, and the count of objects walked starts again, once the tree has changed.
 GObjectIDIndexState& KeptIndexForTheTreeAsItIs()
 {
     GObjectIDIndexState& kept = KeptIndex();
     if (kept.changeCount != GChildList::ChangeCount()) {
         kept.index.reset();
-        kept.walks = 0;
+        kept.objectsWalked = 0;
         kept.changeCount = GChildList::ChangeCount();
     }
     return kept;
 }
-
-// Whether the index answers: made already, or the unchanged tree walked often enough.
-bool IndexedOrWorthIndexing(GObjectIDIndexState& kept)
-{
-    return kept.index != nullptr || ++kept.walks > kWalksBeforeIndexing;
-}
 }  // namespace
+
+bool GObjectIDIndex::IndexedOrWorthIndexing()
+{
+    GObjectIDIndexState& kept = KeptIndexForTheTreeAsItIs();
+    return kept.index != nullptr ||
+           kept.objectsWalked >= kVisitsPerObjectBeforeIndexing * s_nLiveObjects;
+}
+
+void GObjectIDIndex::NoteObjectsWalked(std::size_t visited)
+{
+    KeptIndexForTheTreeAsItIs().objectsWalked += visited;
+    s_nWorkDone += visited;
+}
 
 GObjectIDIndex* GObjectIDIndex::Current(const GObjectSearchRoots& roots)
 {
@@ -64,9 +73,9 @@ bool GObjectIDIndex::WorthIndexing(const GObjectSearchRoots& roots)
     GObjectIDIndexState& kept = KeptIndexForTheTreeAsItIs();
     if (kept.index != nullptr && !SameRoots(kept.roots, roots)) {
         kept.index.reset();
-        kept.walks = 0;
+        kept.objectsWalked = 0;
     }
-    return IndexedOrWorthIndexing(kept);
+    return IndexedOrWorthIndexing();
 }
 
 std::optional<GStdObject*> GObjectIDIndex::Find(const GObjectSearchRoots& roots, int32_t id)
@@ -81,7 +90,7 @@ std::optional<GStdObject*> GObjectIDIndex::FindDescendant(const GStdObject* root
     GObjectIDIndexState& kept = KeptIndexForTheTreeAsItIs();
     // Any roots will do for a sub-tree: its walk is the same stretch of every walk that meets
     // it. The search's roots are asked only when the index is to be made.
-    if (!IndexedOrWorthIndexing(kept))
+    if (!IndexedOrWorthIndexing())
         return std::nullopt;
     if (kept.index == nullptr)
         Current(GetObjectSearchRoots());
@@ -98,6 +107,7 @@ GObjectIDIndex::GObjectIDIndex(const GObjectSearchRoots& roots)
         if (container != nullptr)
             AddRoot(container);
     }
+    s_nWorkDone += m_nPlaced;
 }
 
 // The descendants depth first, each before its children, as FindDescendantByID meets them;

@@ -2,7 +2,8 @@
 // containers depth first, which costs the whole tree for each lookup; a command that looks up
 // each of many objects (a recomputation of a chain of calculated columns, the fix-ups after a
 // paste) paid the square of the objects. The index is made, in the order of that search, once
-// the same tree has been searched a few times, and is kept for as long as no child list and no
+// the walks of the same tree have visited about as many objects as the tree holds (so a search
+// of a small sub-tree counts for little), and is kept for as long as no child list and no
 // identifier changes (GChildList::ChangeCount) and the search begins at the same roots. It
 // answers only what the walk would answer: the walk stays the rule, and debug builds hold
 // every answer against it.
@@ -25,6 +26,15 @@ public:
     // What root->FindDescendantByID(id) answers, when the kept index knows it for sure.
     static std::optional<GStdObject*> FindDescendant(const GStdObject* root, int32_t id);
 
+    // What the walks the index left to the caller visited: they count toward making it.
+    static void NoteObjectsWalked(std::size_t visited);
+    // Every object made or destroyed: the count of objects alive stands for the tree's size.
+    static void NoteObjectMade() { ++s_nLiveObjects; }
+    static void NoteObjectGone() { --s_nLiveObjects; }
+    // The objects visited by walks and placed in indexes so far in this run: the work the
+    // look-ups cost, for tests that compare it at two sizes of tree.
+    static uint64_t WorkDone() { return s_nWorkDone; }
+
 private:
     // Where an object stands in the walk: its place and the place just after its sub-tree (its
     // first appearance, when the walk meets it twice: the page is also under the document).
@@ -36,8 +46,10 @@ private:
     // The index, made from the roots when missing.
     static GObjectIDIndex* Current(const GObjectSearchRoots& roots);
     // Whether the index for these roots should be made now (or is made): a tree searched only
-    // once or twice between changes is walked, which costs less than indexing it.
+    // a little between changes is walked, which costs less than indexing it.
     static bool WorthIndexing(const GObjectSearchRoots& roots);
+    // Whether the index answers: made already, or the unchanged tree walked enough.
+    static bool IndexedOrWorthIndexing();
 
     explicit GObjectIDIndex(const GObjectSearchRoots& roots);
     void AddSubtree(GStdObject* object);
@@ -48,4 +60,7 @@ private:
     std::unordered_map<int32_t, GStdObject*> m_Objects;
     std::unordered_map<const GStdObject*, Span> m_Spans;
     std::size_t m_nPlaced = 0;
+
+    static inline std::size_t s_nLiveObjects = 0;
+    static inline uint64_t s_nWorkDone = 0;
 };

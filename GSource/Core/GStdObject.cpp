@@ -23,6 +23,7 @@
 #include "GSource/Core/GHeldCounterIDs.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectIDIndex.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GPtrFromIDQuery.h"
@@ -112,12 +113,14 @@ bool IsAdvertisedBaseMessage(int32_t message)
 
 GStdObject::GStdObject()
 {
+    GObjectIDIndex::NoteObjectMade();
     --g_nTemporaryIDCounter;
     SetID(g_nTemporaryIDCounter, true);
 }
 
 GStdObject::GStdObject(int32_t type, GStdObject* parent)
 {
+    GObjectIDIndex::NoteObjectMade();
     // The check's report is only built when it fails: objects are made by the thousand.
     if (parent == nullptr && type != GObjectTypeCode::kAppBrain &&
         type != GObjectTypeCode::kDDKBrain)
@@ -133,6 +136,7 @@ GStdObject::GStdObject(int32_t type, GStdObject* parent)
 
 GStdObject::GStdObject(GStdObject* source)
 {
+    GObjectIDIndex::NoteObjectMade();
     if (!AssertCheck(source != nullptr, kSourceName, __LINE__))
         return;
     // The uniqueness check of SetID needs the kind of object being built.
@@ -146,6 +150,7 @@ GStdObject::GStdObject(GStdObject* source)
 
 GStdObject::~GStdObject()
 {
+    GObjectIDIndex::NoteObjectGone();
     GDeletionWatch::NoteDeleted(this);
     NoteIDReleased(m_nID);
     NoteChildRemoved();

@@ -2,6 +2,7 @@
 // collect, send).
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <memory>
 #include <new>
 #include <optional>
@@ -21,18 +22,26 @@
 namespace {
 const char* const kSourceName = "GSource/GStdObject";
 
-// The first descendant holding the identifier, depth first, each object before its children.
-GStdObject* WalkDescendantsForID(GStdObject& object, int32_t id)
+// The first descendant holding the identifier, depth first, each object before its children;
+// counts the objects it visits.
+GStdObject* WalkDescendantsForID(GStdObject& object, int32_t id, std::size_t& visited)
 {
     for (GStdObject* child : object.GetChildren()) {
         if (child == nullptr)
             continue;
+        ++visited;
         if (child->GetID() == id)
             return child;
-        if (GStdObject* found = WalkDescendantsForID(*child, id))
+        if (GStdObject* found = WalkDescendantsForID(*child, id, visited))
             return found;
     }
     return nullptr;
+}
+
+GStdObject* WalkDescendantsForID(GStdObject& object, int32_t id)
+{
+    std::size_t visited = 0;
+    return WalkDescendantsForID(object, id, visited);
 }
 
 // How often an object was deleted or a child taken out of a list in this run.
@@ -264,7 +273,10 @@ GStdObject* GStdObject::FindDescendantByID(int32_t id)
         assert(*indexed == WalkDescendantsForID(*this, id));
         return *indexed;
     }
-    return WalkDescendantsForID(*this, id);
+    std::size_t visited = 0;
+    GStdObject* found = WalkDescendantsForID(*this, id, visited);
+    GObjectIDIndex::NoteObjectsWalked(visited);
+    return found;
 }
 
 int32_t GStdObject::IndexOfChild(int32_t id) const

@@ -243,7 +243,7 @@ void CWinMainFrame::ApplyState(QAction* action, const CWinCommandState& state)
 namespace {
 
 void AddEntries(CWinMainFrame& frame, QMenu* menu, const std::vector<CWinMenuEntry>& entries,
-                QMenu*& pageList, std::vector<QMenu*>& dataLists)
+                QMenu*& pageList, std::map<CWinMenuEntry::Kind, QMenu*>& dataLists)
 {
     using Kind = CWinMenuEntry::Kind;
     for (const CWinMenuEntry& entry : entries) {
@@ -258,7 +258,7 @@ void AddEntries(CWinMainFrame& frame, QMenu* menu, const std::vector<CWinMenuEnt
                        pageList, dataLists);
             break;
         case Kind::kPageList: pageList = menu->addMenu(QString::fromStdString(entry.m_Text)); break;
-        default: dataLists.push_back(menu->addMenu(QString::fromStdString(entry.m_Text))); break;
+        default: dataLists[entry.m_Kind] = menu->addMenu(QString::fromStdString(entry.m_Text)); break;
         }
     }
 }
@@ -347,28 +347,36 @@ void CWinMainFrame::FillNameMenu(QMenu* menu, const std::vector<std::string>& na
 
 void CWinMainFrame::RebuildDataMenus()
 {
+    using Kind = CWinMenuEntry::Kind;
     GApplicationBrain* brain = Brain();
     GDataWorld* world = brain != nullptr ? brain->GetDataWorld() : nullptr;
-    if (world == nullptr || m_DataMenus.size() != 5)
+    if (world == nullptr)
         return;
+    // Each list is found by its kind, wherever the main menu puts it.
+    auto fill = [this](Kind kind, const std::vector<std::string>& names, int32_t firstID,
+                       int32_t moreID) {
+        const auto list = m_DataMenus.find(kind);
+        if (list != m_DataMenus.end())
+            FillNameMenu(list->second, names, firstID, moreID);
+    };
     std::vector<std::string> shown = world->GetDataSetNames();
     for (std::string& name : shown)
         if (world->FindDataSetByName(name) == nullptr)
             name.clear();
-    FillNameMenu(m_DataMenus[0], shown, CWinCommandTable::kFirstDataSetOptions,
-                 CWinCommandTable::kMoreDataSetOptions);
-    FillNameMenu(m_DataMenus[1], world->GetNormalDataSetNamesWithColumns(),
-                 CWinCommandTable::kFirstSortDataSet, CWinCommandTable::kMoreSortDataSet);
+    fill(Kind::kDataSetOptions, shown, CWinCommandTable::kFirstDataSetOptions,
+         CWinCommandTable::kMoreDataSetOptions);
+    fill(Kind::kSortDataSet, world->GetNormalDataSetNamesWithColumns(),
+         CWinCommandTable::kFirstSortDataSet, CWinCommandTable::kMoreSortDataSet);
     // Deleting is offered only while another normal data set would stay.
     const std::vector<std::string> normal = world->GetNormalDataSetNames();
-    FillNameMenu(m_DataMenus[2], normal.size() >= 2 ? normal : std::vector<std::string>(),
-                 CWinCommandTable::kFirstDeleteDataSet, CWinCommandTable::kMoreDeleteDataSet);
+    fill(Kind::kDeleteDataSet, normal.size() >= 2 ? normal : std::vector<std::string>(),
+         CWinCommandTable::kFirstDeleteDataSet, CWinCommandTable::kMoreDeleteDataSet);
     // Both column lists are numbered by the entries their commands read.
     const std::vector<std::string> columns = TextsOf(GetColumnChoices(*world, false));
-    FillNameMenu(m_DataMenus[3], columns, CWinCommandTable::kFirstColumnOptions,
-                 CWinCommandTable::kMoreColumnOptions);
-    FillNameMenu(m_DataMenus[4], columns, CWinCommandTable::kFirstDeleteColumn,
-                 CWinCommandTable::kMoreDeleteColumn);
+    fill(Kind::kColumnOptions, columns, CWinCommandTable::kFirstColumnOptions,
+         CWinCommandTable::kMoreColumnOptions);
+    fill(Kind::kDeleteColumn, columns, CWinCommandTable::kFirstDeleteColumn,
+         CWinCommandTable::kMoreDeleteColumn);
 }
 
 void CWinMainFrame::FillColumnMenu(QMenu* menu, int32_t firstID,

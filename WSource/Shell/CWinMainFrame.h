@@ -16,6 +16,7 @@
 
 #include "GSource/Core/GOSWindow.h"
 #include "WSource/Shell/CWinCommand.h"
+#include "WSource/Shell/CWinMainMenu.h"
 #include "WSource/Shell/CWinPopupMenuShower.h"
 
 class CWinTavik;
@@ -139,7 +140,7 @@ private:
     QMenu* m_pGoToPageMenu = nullptr;
     // The Data menu's lists: data-set options, sort, delete data set, column options, delete
     // column.
-    std::vector<QMenu*> m_DataMenus;
+    std::map<CWinMenuEntry::Kind, QMenu*> m_DataMenus;  // the Data menu's lists, by kind
     QTimer* m_pUpdateTimer = nullptr;
     QMetaObject::Connection m_FocusConnection;
     bool m_bPreview = false;

@@ -23,7 +23,7 @@ std::vector<CWinMenuEntry> BuildPopups()
         Submenu("&Edit", {Item(1966), Item(1986), Separator(), Item(1964), Item(1965), Item(2038),
                           Item(1969), Item(1987), Item(2137), Separator(), Item(1988), Item(2266),
                           Item(2268), Separator(), Item(2185), Item(2186)}),
-        // The lists stand at positions 3, 4, 5, 10 and 11.
+        // The lists may stand anywhere: the frame finds each by its kind.
         Submenu("&Data", {Item(1989), Item(1990), Separator(),
                           List(Kind::kDataSetOptions, "Data Set &Options"),
                           List(Kind::kSortDataSet, "&Sort Data Set"),

@@ -13,7 +13,7 @@ struct CWinMenuEntry {
         kSeparator,
         kSubmenu,         // fixed items
         kPageList,        // Go To Page
-        kDataSetOptions,  // the Data menu's lists, in the frame's order
+        kDataSetOptions,  // the Data menu's lists, each found by its kind
         kSortDataSet,
         kDeleteDataSet,
         kColumnOptions,

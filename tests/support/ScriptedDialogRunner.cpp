@@ -19,48 +19,33 @@ ScriptedDialogRunner::~ScriptedDialogRunner()
 bool ScriptedDialogRunner::RunManualColumnDialog(const std::string& caption,
                                                  GManualColumnDialogData* record)
 {
-    m_Runs.push_back(GDialogKind::kManualColumn);
     m_Captions.push_back(caption);
     m_ManualColumnRecords.push_back(*record);
-    if (m_EditManualColumn)
-        m_EditManualColumn(*record);
-    return m_bAccept;
+    return Answer(GDialogKind::kManualColumn, record, m_EditManualColumn);
 }
 
 bool ScriptedDialogRunner::RunColumnOptionsDialog(GColumnOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kColumnOptions);
     m_ColumnOptions.push_back(*options);
-    if (m_EditColumnOptions)
-        m_EditColumnOptions(*options);
-    return m_bAccept;
+    return Answer(GDialogKind::kColumnOptions, options, m_EditColumnOptions);
 }
 
 bool ScriptedDialogRunner::RunDataSetOptionsDialog(GDataSetOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kDataSetOptions);
     m_DataSetOptions.push_back(*options);
-    if (m_EditDataSetOptions)
-        m_EditDataSetOptions(*options);
-    return m_bAccept;
+    return Answer(GDialogKind::kDataSetOptions, options, m_EditDataSetOptions);
 }
 
 bool ScriptedDialogRunner::RunSortDataSetDialog(GSortDataSetOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kSortDataSet);
     m_SortOptions.push_back(*options);
-    if (m_EditSortOptions)
-        m_EditSortOptions(*options);
-    return m_bAccept;
+    return Answer(GDialogKind::kSortDataSet, options, m_EditSortOptions);
 }
 
 bool ScriptedDialogRunner::RunPreferencesDialog(GApplicationPreferences* record)
 {
-    m_Runs.push_back(GDialogKind::kPreferences);
     m_PreferencesRecords.push_back(*record);
-    if (m_EditPreferences)
-        m_EditPreferences(*record);
-    return m_bAccept;
+    return Answer(GDialogKind::kPreferences, record, m_EditPreferences);
 }
 
 int32_t ScriptedDialogRunner::RunRecordUndoFailedDialog()
@@ -79,186 +64,145 @@ int32_t ScriptedDialogRunner::RunRecordUndoFailedDialog()
 bool ScriptedDialogRunner::RunCalculatedColumnDialog(const std::string& caption,
                                                      GCalcColumnDialogData* record)
 {
-    m_Runs.push_back(GDialogKind::kCalculatedColumn);
     m_Captions.push_back(caption);
     m_CalculatedColumnRecords.push_back(*record);
-    if (m_EditCalculatedColumn)
-        m_EditCalculatedColumn(*record);
-    return m_bAccept;
+    return Answer(GDialogKind::kCalculatedColumn, record, m_EditCalculatedColumn);
 }
-
-namespace {
-
-template <class Record>
-bool RunScripted(std::vector<std::string>& runs, const char* name, Record* record,
-                 const std::function<void(Record&)>& edit, bool accept)
-{
-    runs.push_back(name);
-    if (edit)
-        edit(*record);
-    return accept;
-}
-
-}  // namespace
 
 bool ScriptedDialogRunner::RunTipsDialog(GTipsData* tips)
 {
-    m_Runs.push_back(GDialogKind::kTips);
-    return RunScripted(m_FrontEndDialogs, "Tips", tips, m_EditTips, m_bAccept);
+    return Answer(GDialogKind::kTips, tips, m_EditTips, "Tips");
 }
 
 bool ScriptedDialogRunner::RunPageInfoDialog(std::string* text)
 {
-    m_Runs.push_back(GDialogKind::kPageInfo);
-    return RunScripted(m_FrontEndDialogs, "PageInfo", text, m_EditPageInfo, m_bAccept);
+    return Answer(GDialogKind::kPageInfo, text, m_EditPageInfo, "PageInfo");
 }
 
 bool ScriptedDialogRunner::RunSelectOneNameDialog(std::vector<std::string>* names,
                                                   const std::string& caption, int32_t selected)
 {
-    m_Runs.push_back(GDialogKind::kSelectOneName);
     m_NameDialogs.push_back({"OneName", caption, selected, *names});
-    return RunScripted(m_FrontEndDialogs, "SelectOneName", names, m_EditNames, m_bAccept);
+    return Answer(GDialogKind::kSelectOneName, names, m_EditNames, "SelectOneName");
 }
 
 bool ScriptedDialogRunner::RunSelectNamesDialog(std::vector<std::string>* names,
                                                 const std::string& caption, int32_t selected)
 {
-    m_Runs.push_back(GDialogKind::kSelectNames);
     m_NameDialogs.push_back({"Names", caption, selected, *names});
-    return RunScripted(m_FrontEndDialogs, "SelectNames", names, m_EditNames, m_bAccept);
+    return Answer(GDialogKind::kSelectNames, names, m_EditNames, "SelectNames");
 }
 
 bool ScriptedDialogRunner::RunXAxisOptionsDialog(GXAxisOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kXAxisOptions);
-    return RunScripted(m_FrontEndDialogs, "XAxisOptions", options, m_EditXAxis, m_bAccept);
+    return Answer(GDialogKind::kXAxisOptions, options, m_EditXAxis, "XAxisOptions");
 }
 
 bool ScriptedDialogRunner::RunYAxisOptionsDialog(GYAxisOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kYAxisOptions);
-    return RunScripted(m_FrontEndDialogs, "YAxisOptions", options, m_EditYAxis, m_bAccept);
+    return Answer(GDialogKind::kYAxisOptions, options, m_EditYAxis, "YAxisOptions");
 }
 
 bool ScriptedDialogRunner::RunPrintOptionsDialog(GFooterOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kPrintOptions);
-    return RunScripted(m_FrontEndDialogs, "PrintOptions", options, m_EditPrintOptions, m_bAccept);
+    return Answer(GDialogKind::kPrintOptions, options, m_EditPrintOptions, "PrintOptions");
 }
 
 bool ScriptedDialogRunner::RunTIImportDialog(GTIImportSettings* settings)
 {
-    m_Runs.push_back(GDialogKind::kTIImport);
-    return RunScripted(m_FrontEndDialogs, "TIImport", settings, m_EditTIImport, m_bAccept);
+    return Answer(GDialogKind::kTIImport, settings, m_EditTIImport, "TIImport");
 }
 
 bool ScriptedDialogRunner::RunPageOptionsDialog(GPageOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kPageOptions);
-    return RunScripted(m_FrontEndDialogs, "PageOptions", options, m_EditPageOptions, m_bAccept);
+    return Answer(GDialogKind::kPageOptions, options, m_EditPageOptions, "PageOptions");
 }
 
 bool ScriptedDialogRunner::RunFileSettingsDialog(GFileSettings* settings)
 {
-    m_Runs.push_back(GDialogKind::kFileSettings);
-    return RunScripted(m_FrontEndDialogs, "FileSettings", settings, m_EditFileSettings, m_bAccept);
+    return Answer(GDialogKind::kFileSettings, settings, m_EditFileSettings, "FileSettings");
 }
 
 bool ScriptedDialogRunner::RunAddNewPageDialog(GAddNewPageOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kAddNewPage);
-    return RunScripted(m_FrontEndDialogs, "AddNewPage", options, m_EditAddNewPage, m_bAccept);
+    return Answer(GDialogKind::kAddNewPage, options, m_EditAddNewPage, "AddNewPage");
 }
 
 // ---- Fit, integral and statistics box dialogs ----
 
 bool ScriptedDialogRunner::RunCurveFitDialog(GCurveFitDialogData* record)
 {
-    m_Runs.push_back(GDialogKind::kCurveFit);
-    return RunScripted(m_FrontEndDialogs, "CurveFit", record, m_EditCurveFit, m_bAccept);
+    return Answer(GDialogKind::kCurveFit, record, m_EditCurveFit, "CurveFit");
 }
 
 bool ScriptedDialogRunner::RunCurveFitOptionsDialog(GCurveFitOptions* options, bool linear)
 {
-    m_Runs.push_back(GDialogKind::kCurveFitOptions);
-    return RunScripted(m_FrontEndDialogs, linear ? "LinearFitOptions" : "CurveFitOptions", options,
-                       m_EditCurveFitOptions, m_bAccept);
+    return Answer(GDialogKind::kCurveFitOptions, options, m_EditCurveFitOptions,
+                  linear ? "LinearFitOptions" : "CurveFitOptions");
 }
 
 bool ScriptedDialogRunner::RunIntegralOptionsDialog(GIntegralOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kIntegralOptions);
-    return RunScripted(m_FrontEndDialogs, "IntegralOptions", options, m_EditIntegralOptions,
-                       m_bAccept);
+    return Answer(GDialogKind::kIntegralOptions, options, m_EditIntegralOptions, "IntegralOptions");
 }
 
 bool ScriptedDialogRunner::RunStatisticsOptionsDialog(GStatisticsOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kStatisticsOptions);
-    return RunScripted(m_FrontEndDialogs, "StatisticsOptions", options, m_EditStatisticsOptions,
-                       m_bAccept);
+    return Answer(GDialogKind::kStatisticsOptions, options, m_EditStatisticsOptions,
+                  "StatisticsOptions");
 }
 
 bool ScriptedDialogRunner::RunTableOptionsDialog(GTableOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kTableOptions);
-    return RunScripted(m_FrontEndDialogs, "TableOptions", options, m_EditTableOptions, m_bAccept);
+    return Answer(GDialogKind::kTableOptions, options, m_EditTableOptions, "TableOptions");
 }
 
 bool ScriptedDialogRunner::RunTextOptionsDialog(GTextStyleOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kTextOptions);
     m_TextOptions.push_back(*options);
-    return RunScripted(m_FrontEndDialogs, "TextOptions", options, m_EditTextOptions, m_bAccept);
+    return Answer(GDialogKind::kTextOptions, options, m_EditTextOptions, "TextOptions");
 }
 
 bool ScriptedDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kCartesianGraphOptions);
     m_CartesianGraphRecords.push_back(*options);
-    return RunScripted(m_FrontEndDialogs, "CartesianGraphOptions", options, m_EditCartesianGraph,
-                       m_bAccept);
+    return Answer(GDialogKind::kCartesianGraphOptions, options, m_EditCartesianGraph,
+                  "CartesianGraphOptions");
 }
 
 bool ScriptedDialogRunner::RunHistogramGraphOptionsDialog(const std::string& caption,
                                                           GHistogramGraphOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kHistogramGraphOptions);
     m_Captions.push_back(caption);
     if (options != nullptr)
         m_HistogramOptions.push_back(*options);
-    return RunScripted(m_FrontEndDialogs, "HistogramGraphOptions", options, m_EditHistogramOptions,
-                       m_bAccept);
+    return Answer(GDialogKind::kHistogramGraphOptions, options, m_EditHistogramOptions,
+                  "HistogramGraphOptions");
 }
 
 bool ScriptedDialogRunner::RunFFTGraphOptionsDialog(GFFTGraphOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kFFTGraphOptions);
     m_FFTGraphRecords.push_back(*options);
-    return RunScripted(m_FrontEndDialogs, "FFTGraphOptions", options, m_EditFFTGraph, m_bAccept);
+    return Answer(GDialogKind::kFFTGraphOptions, options, m_EditFFTGraph, "FFTGraphOptions");
 }
 
 // ---- Options of shapes, examine boxes and legends ----
 
 bool ScriptedDialogRunner::RunOvalAndRectOptionsDialog(GOvalAndRectOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kOvalAndRectOptions);
-    return RunScripted(m_FrontEndDialogs, "OvalAndRectOptions", options, m_EditOvalAndRectOptions,
-                       m_bAccept);
+    return Answer(GDialogKind::kOvalAndRectOptions, options, m_EditOvalAndRectOptions,
+                  "OvalAndRectOptions");
 }
 
 bool ScriptedDialogRunner::RunPointsTangentOptionsDialog(GPointsTangentOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kPointsTangentOptions);
-    return RunScripted(m_FrontEndDialogs, "PointsTangentOptions", options,
-                       m_EditPointsTangentOptions, m_bAccept);
+    return Answer(GDialogKind::kPointsTangentOptions, options, m_EditPointsTangentOptions,
+                  "PointsTangentOptions");
 }
 
 bool ScriptedDialogRunner::RunLegendOptionsDialog(GLegendOptions* options)
 {
-    m_Runs.push_back(GDialogKind::kLegendOptions);
-    return RunScripted(m_FrontEndDialogs, "LegendOptions", options, m_EditLegendOptions, m_bAccept);
+    return Answer(GDialogKind::kLegendOptions, options, m_EditLegendOptions, "LegendOptions");
 }
 
 int ScriptedDialogRunner::CountRuns(GDialogKind kind) const

@@ -160,6 +160,21 @@ public:
     std::function<void(GLegendOptions&)> m_EditLegendOptions;
 
 private:
+    // Every Run<Name>Dialog answers through here: records the run under its kind (and, given
+    // a name, among the front-end dialogs), applies the test's edit, if any, and answers as
+    // scripted.
+    template <class Record>
+    bool Answer(GDialogKind kind, Record* record, const std::function<void(Record&)>& edit,
+                const char* frontEndName = nullptr)
+    {
+        m_Runs.push_back(kind);
+        if (frontEndName != nullptr)
+            m_FrontEndDialogs.push_back(frontEndName);
+        if (edit && record != nullptr)
+            edit(*record);
+        return m_bAccept;
+    }
+
     GDialogRunner* m_pPrevious;
     std::deque<int32_t> m_RecordUndoFailedChoices;
     int m_nRecordUndoFailedRuns = 0;

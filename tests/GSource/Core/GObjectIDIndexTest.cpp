@@ -261,4 +261,37 @@ TEST_F(GObjectIDIndexTest, ARenumberedDeletedOrNewlyCurrentObjectIsFoundAsItIsNo
     EXPECT_EQ(lookUpOften(45003), onFirst);
 }
 
+// A command that searches a small object many times, with one change between its rounds of
+// searches, costs the same in a larger document: the searches of three children count toward
+// indexing the whole tree only by the three objects they visit, so the index of the larger tree
+// is never made for them.
+TEST_F(GObjectIDIndexTest, SmallSearchesBetweenChangesCostTheSameInALargerTree)
+{
+    auto workOfSmallSearchesAmong = [this](int otherObjects) {
+        GrowFreshTrees(1);
+        GStdObject* world = Brain()->GetDataWorld();
+        for (int i = 0; i < otherObjects; ++i)
+            world->AddChild(new RecordingObject(37, world));
+        auto* small = new RecordingObject(37, world);
+        world->AddChild(small);
+        for (int32_t id = 46001; id <= 46003; ++id) {
+            auto* child = new RecordingObject(37, small);
+            small->AddChild(child);
+            child->SetID(id, false);
+        }
+        GStdObject* changed = small->GetChildren().front();
+        const uint64_t before = GObjectIDIndex::WorkDone();
+        for (int round = 0; round < 200; ++round) {
+            changed->SetID(round % 2 == 0 ? 46004 : 46001, false);
+            for (int lookUp = 0; lookUp < 17; ++lookUp)
+                EXPECT_NE(small->FindDescendantByID(46002 + lookUp % 2), nullptr);
+        }
+        return GObjectIDIndex::WorkDone() - before;
+    };
+    const uint64_t inSmallTree = workOfSmallSearchesAmong(1000);
+    const uint64_t inLargeTree = workOfSmallSearchesAmong(10000);
+    EXPECT_LE(inLargeTree, 2 * inSmallTree)
+        << "work " << inSmallTree << " among 10^3 objects, " << inLargeTree << " among 10^4";
+}
+
 }  // namespace

@@ -4,11 +4,14 @@
 // rather than leaving it to the base object's default.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -513,6 +516,45 @@ TEST_F(MenuCommandsTest, EachDialogOpensOnceFromItsCommandOnADocumentOfTwoPages)
             m_Fakes.m_Boxes.Forget();
         }
     }
+}
+
+// The Data menu's five lists, filled when the menu opens: each shows the items of its own
+// command family only (a data set's options under Data Set Options, a column's deletion under
+// Delete Column), wherever the main menu puts it among the fixed items.
+TEST_F(MenuCommandsTest, EachListOfTheDataMenuShowsItsOwnItems)
+{
+    ASSERT_TRUE(Start());
+    DataWorldBuilder build;
+    for (const char* name : {"Run 1", "Run 2"}) {
+        GDataSet* set = build.Set(name);
+        build.Column(set, "Time", {1.0, 2.0});
+        build.Column(set, "Height", {3.0, 4.0});
+    }
+    CWinMainFrame* frame = m_pApplication->GetMainFrame();
+    frame->RebuildDataMenus();
+    std::map<std::string, const MenuListNumbers*> listsByTitle;
+    for (const CWinMenuEntry& popup : CWinMainMenu::GetPopups())
+        for (const CWinMenuEntry& entry : popup.m_Items)
+            for (const MenuListNumbers& list : kMenuListNumbers)
+                if (entry.m_Kind == list.m_Kind && entry.m_Kind != CWinMenuEntry::Kind::kPageList)
+                    listsByTitle[entry.m_Text] = &list;
+    ASSERT_EQ(listsByTitle.size(), 5u);
+    int listsSeen = 0;
+    for (QAction* item : frame->GetMainPopup(2)->actions()) {
+        const auto list = listsByTitle.find(item->text().toStdString());
+        if (item->menu() == nullptr || list == listsByTitle.end())
+            continue;
+        ++listsSeen;
+        SCOPED_TRACE(list->first);
+        const QList<QAction*> shown = item->menu()->actions();
+        EXPECT_FALSE(shown.isEmpty());
+        for (QAction* action : shown)
+            EXPECT_TRUE(action->data().toInt() >= list->second->m_nFirst &&
+                        action->data().toInt() <= list->second->m_nMore)
+                << "item " << action->text().toStdString() << " (" << action->data().toInt()
+                << ") belongs to another list";
+    }
+    EXPECT_EQ(listsSeen, 5);
 }
 
 }  // namespace
