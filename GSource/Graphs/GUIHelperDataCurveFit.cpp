@@ -472,13 +472,9 @@ bool GUIHelperDataCurveFit::ReadElement(GFileIO& reader, int32_t tag)
     switch (tag) {
     case GXMBLTag::kCurveFitFunctionID: m_nFunctionID = LeadingIntegerClamped(text); break;
     case GXMBLTag::kCurveFitColumnID: m_nColumnID = LeadingIntegerClamped(text); break;
-    case GXMBLTag::kCurveFitError: {
-        double error = 0.0;
-        // A text that is no finite number keeps the value.
-        if (ParseDouble(text, &error) && std::isfinite(error))
-            m_dFitError = error;
-        break;
-    }
+    // The error as it was written, "inf" and "nan" included; a text that is no number keeps
+    // the value.
+    case GXMBLTag::kCurveFitError: ReadDocumentNumberText(text, &m_dFitError); break;
     case GXMBLTag::kCurveFitMethod: m_nFitMethod = LeadingIntegerClamped(text); break;
     case GXMBLTag::kCurveFitStdDevSlope:
         m_bShowStdDevSlope = LeadingIntegerClamped(text) == 1;
