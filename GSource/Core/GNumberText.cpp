@@ -515,6 +515,44 @@ std::string DoubleToDocumentText(double value)
     return std::string(buffer.data(), result.ptr);
 }
 
+bool ReadDocumentNumber(std::string_view word, double* value)
+{
+    double read = 0.0;
+    if (word == "nan")
+        read = std::numeric_limits<double>::quiet_NaN();
+    else if (word == "inf" || word == "-inf")
+        read = word[0] == '-' ? -std::numeric_limits<double>::infinity()
+                              : std::numeric_limits<double>::infinity();
+    else {
+        // Decimal only: from_chars alone would also take "infinity" and "nan(...)".
+        if (word.empty() || word.find_first_not_of("0123456789-.e+") != std::string_view::npos)
+            return false;
+        const char* end = word.data() + word.size();
+        const auto [at, error] = std::from_chars(word.data(), end, read);
+        if (error != std::errc() || at != end)
+            return false;
+    }
+    if (value != nullptr)
+        *value = read;
+    return true;
+}
+
+bool ReadDocumentNumberText(std::string_view text, double* value)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return false;
+    const std::size_t last = text.find_last_not_of(' ');
+    return ReadDocumentNumber(text.substr(first, last - first + 1), value);
+}
+
+double DocumentNumberOrNaN(std::string_view text)
+{
+    double value = std::numeric_limits<double>::quiet_NaN();
+    ReadDocumentNumberText(text, &value);
+    return value;
+}
+
 std::string ExactNumberText(double value)
 {
     if (!std::isfinite(value))

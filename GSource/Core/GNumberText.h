@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 // How a number is shown: 0 general (twelve significant digits, trailing zeros dropped),
 // 1 a fixed number of decimal places, 2 a fixed number of significant figures.
@@ -47,6 +48,18 @@ std::string NumberToDocumentText(double value, int digits, int format);
 // (2.5, 0.1, 1e+30); NaN and the infinities give "nan", "inf" and "-inf". Doubles stored in
 // documents are written with it, so a value survives any number of saves unchanged.
 std::string DoubleToDocumentText(double value);
+
+// Reads one word as DoubleToDocumentText writes it: "nan", "inf", "-inf" or a decimal number
+// read whole (no blank, no "+" in front, no hexadecimal, nothing after it). The value is taken
+// exactly, without the limits of ClampDoubleMagnitude: a document gives back what it stored.
+// False for any other word, the value then untouched; `value` may be null.
+bool ReadDocumentNumber(std::string_view word, double* value);
+
+// The same for a leaf's whole contents: one such word, with blanks around it allowed.
+bool ReadDocumentNumberText(std::string_view text, double* value);
+
+// ReadDocumentNumberText's value, or a quiet NaN for a text that is no number.
+double DocumentNumberOrNaN(std::string_view text);
 
 // DoubleToDocumentText's text of a finite value with the exponent written as the program writes
 // it (1.2345678901234567E+030); empty for a value that is not finite. Copies that must read

@@ -433,12 +433,20 @@ bool GDataSet::IsEmpty() const
 
 void GDataSet::ClearAllData()
 {
+    std::vector<GColumn*> cleared;
     for (GStdObject* child : m_Children) {
         if (auto* column = dynamic_cast<GColumn*>(child)) {
             column->DeleteAllCells();
             column->AppendEmptyCell();
+            cleared.push_back(column);
         }
     }
+    // What shows or computes from the columns takes their new cells now, as after any other
+    // change of data: a graph left with the limits of data no longer there took them only when
+    // the document was opened again and its calculated columns announced their values.
+    for (GColumn* column : cleared)
+        if (!column->HasDataSource())
+            column->Broadcast(GDataMsg::kDataObjectChangedData, column);
 }
 
 void GDataSet::ApplyRowOrder(const std::vector<int>& order)

@@ -27,17 +27,33 @@ std::string ArrayText(const std::vector<T>& values, Write write)
 
 // The count, then at most that many values, as far as they read; "." is the point in any
 // locale.
-template <class T>
-std::vector<T> ReadArray(const std::string& text)
+std::vector<int> ReadFlagArray(const std::string& text)
 {
     std::istringstream in(text);
     in.imbue(std::locale::classic());
     long count = 0;
-    std::vector<T> values;
+    std::vector<int> values;
     if (!(in >> count))
         return values;
-    T value{};
+    int value = 0;
     for (long i = 0; i < count && in >> value; ++i)
+        values.push_back(value);
+    return values;
+}
+
+// The same for numbers, each read as it was written: "nan", "inf" and "-inf" included, which a
+// stream's extraction does not read (it stopped there, and the values after were lost).
+std::vector<double> ReadNumberArray(const std::string& text)
+{
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    long count = 0;
+    std::vector<double> values;
+    if (!(in >> count))
+        return values;
+    std::string word;
+    double value = 0.0;
+    for (long i = 0; i < count && in >> word && ReadDocumentNumber(word, &value); ++i)
         values.push_back(value);
     return values;
 }
@@ -105,16 +121,18 @@ bool GFunctionModel::ReadElement(GFileIO& reader, int32_t tag)
         break;
     }
     case GXMBLTag::kFunctionCoefficientArray:
-        m_Coefficients = ReadArray<double>(reader.ReadContents());
+        m_Coefficients = ReadNumberArray(reader.ReadContents());
         break;
     case GXMBLTag::kFunctionCoefficientUncertaintyArray:
-        m_Uncertainties = ReadArray<double>(reader.ReadContents());
+        m_Uncertainties = ReadNumberArray(reader.ReadContents());
         break;
     case GXMBLTag::kFunctionFixedCoefficientArray:
-        m_FitFlags = ReadArray<int>(reader.ReadContents());
+        m_FitFlags = ReadFlagArray(reader.ReadContents());
         break;
-    case GXMBLTag::kFunctionModelPower: SetPower(TextToDouble(reader.ReadContents())); break;
-    case GXMBLTag::kFunctionModelDegree: SetDegreeValue(TextToDouble(reader.ReadContents())); break;
+    case GXMBLTag::kFunctionModelPower: SetPower(DocumentNumberOrNaN(reader.ReadContents())); break;
+    case GXMBLTag::kFunctionModelDegree:
+        SetDegreeValue(DocumentNumberOrNaN(reader.ReadContents()));
+        break;
     case GXMBLTag::kFunctionModelInvalidDataFlags:
         m_nInvalidDataFlags = LeafToInt(reader.ReadContents());
         break;

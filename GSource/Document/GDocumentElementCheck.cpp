@@ -176,15 +176,8 @@ bool GDocumentElementCheck::IsWholeInteger(std::string_view token, int32_t* valu
 
 bool GDocumentElementCheck::IsWholeNumber(std::string_view token)
 {
-    if (token == "nan" || token == "inf" || token == "-inf")
-        return true;
-    // Decimal only: from_chars would also take "infinity" and "nan(...)".
-    if (token.empty() || token.find_first_not_of("0123456789-.e+") != std::string::npos)
-        return false;
-    double value = 0.0;
-    const char* end = token.data() + token.size();
-    const auto [at, error] = std::from_chars(token.data(), end, value);
-    return error == std::errc() && at == end;
+    // The rule the readers of numbers follow, so that what passes here reads whole.
+    return ReadDocumentNumber(token, nullptr);
 }
 
 void GDocumentElementCheck::Take(GFileIO& reader, int tag)

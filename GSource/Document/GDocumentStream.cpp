@@ -53,7 +53,7 @@ bool ParsePageBounds(const std::string& text, GDoubleRect* rect)
     double values[4];
     for (double& value : values) {
         std::string word;
-        if (!(words >> word) || !ParseDouble(word, &value) || !std::isfinite(value))
+        if (!(words >> word) || !ReadDocumentNumber(word, &value) || !std::isfinite(value))
             return false;
     }
     if (!(values[2] > values[0]) || !(values[3] > values[1]))

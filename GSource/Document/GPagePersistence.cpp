@@ -35,11 +35,11 @@
 #include "GSource/Data/GCalcColumnCycles.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GCalcExpressionLine.h"
+#include "GSource/Data/GColumn.h"
 #include "GSource/Data/GData.h"
 #include "GSource/Data/GDataCommandRollback.h"
 #include "GSource/Data/GDataFilterSource.h"
 #include "GSource/Data/GDataSet.h"
-#include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GDocumentFragmentCheck.h"
@@ -191,8 +191,7 @@ std::string RoomForFragment(const GUIObjectList& objects, bool forThisDocument)
     std::string room;
     try {
         room.reserve(size);
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) {}
     return room;
 }
 
@@ -276,7 +275,8 @@ bool GPage::ReadElement(GFileIO& reader, int32_t tag)
     case GXMBLTag::kPageGraphPaperLineSpacing: {
         // Only a finite spacing above 0 draws graph paper; anything else keeps the present one.
         double spacing = 0.0;
-        if (ParseDouble(reader.ReadContents(), &spacing) && std::isfinite(spacing) && spacing > 0.0)
+        if (ReadDocumentNumberText(reader.ReadContents(), &spacing) && std::isfinite(spacing) &&
+            spacing > 0.0)
             SetGraphPaperSpacing(spacing);
         break;
     }

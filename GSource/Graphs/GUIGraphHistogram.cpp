@@ -830,8 +830,8 @@ bool GUIGraphHistogram::ReadHistogramElement(GFileIO& reader, int32_t tag)
     }
     const std::string text = reader.ReadContents();
     const int whole = LeadingIntegerClamped(text);
-    double value = 0.0;
-    ParseDouble(text, &value);
+    // An axis limit as it was written.
+    const double value = DocumentNumberOrNaN(text);
     switch (tag) {
     case GXMBLTag::kGraphPlotHistogramGraphDataSource: m_nSourceID = whole; break;
     case GXMBLTag::kGraphMajorTickStyle: m_nMajorTickStyle = whole; break;

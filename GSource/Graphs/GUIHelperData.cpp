@@ -42,11 +42,12 @@ bool SamePlace(const GDoublePoint& a, const GDoublePoint& b)
     return std::abs(a.x - b.x) <= kSamePlace && std::abs(a.y - b.y) <= kSamePlace;
 }
 
-// A range end read from the stream: a text that is no number keeps the value.
+// A range end read from the stream as it was written: a text that is no finite number keeps
+// the value.
 void ReadDouble(const std::string& text, double* value)
 {
     double read = 0.0;
-    if (ParseDouble(text, &read) && std::isfinite(read))
+    if (ReadDocumentNumberText(text, &read) && std::isfinite(read))
         *value = read;
 }
 

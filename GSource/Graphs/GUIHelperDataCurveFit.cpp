@@ -99,6 +99,7 @@ void GUIHelperDataCurveFit::Initialize()
 {
     m_nFunctionID = 0;
     m_dFitError = 0.0;
+    m_bErrorOfAutomaticFit = false;
     m_dCorrelation = 0.0;
     m_bFitValid = false;
     m_bModelTraceAdded = false;
@@ -383,6 +384,7 @@ void GUIHelperDataCurveFit::CopyFrom(GStdObject* source)
     if (GetFunctionModel() != nullptr) {
         m_nColumnID = box->m_nColumnID;
         m_dFitError = box->m_dFitError;
+        m_bErrorOfAutomaticFit = box->m_bErrorOfAutomaticFit;
         m_bFitValid = box->m_bFitValid;
         m_nFitMethod = box->m_nFitMethod;
         m_bModelTraceAdded = false;
@@ -472,14 +474,14 @@ bool GUIHelperDataCurveFit::ReadElement(GFileIO& reader, int32_t tag)
     switch (tag) {
     case GXMBLTag::kCurveFitFunctionID: m_nFunctionID = LeadingIntegerClamped(text); break;
     case GXMBLTag::kCurveFitColumnID: m_nColumnID = LeadingIntegerClamped(text); break;
-    case GXMBLTag::kCurveFitError: {
-        double error = 0.0;
-        // A text that is no finite number keeps the value.
-        if (ParseDouble(text, &error) && std::isfinite(error))
-            m_dFitError = error;
+    // The error as it was written, "inf" and "nan" included; a text that is no number keeps
+    // the value.
+    case GXMBLTag::kCurveFitError: ReadDocumentNumberText(text, &m_dFitError); break;
+    // The error saved with an automatic fit is the error of the coefficients saved with it.
+    case GXMBLTag::kCurveFitMethod:
+        m_nFitMethod = LeadingIntegerClamped(text);
+        m_bErrorOfAutomaticFit = m_nFitMethod == kAutomaticFit;
         break;
-    }
-    case GXMBLTag::kCurveFitMethod: m_nFitMethod = LeadingIntegerClamped(text); break;
     case GXMBLTag::kCurveFitStdDevSlope:
         m_bShowStdDevSlope = LeadingIntegerClamped(text) == 1;
         break;

@@ -154,6 +154,11 @@ private:
     // started from them would stop without a step that lowers the chi-square beyond rounding.
     bool IsConvergedFit(const std::vector<double>& x, const std::vector<double>& y,
                         const std::vector<double>& a, const std::vector<int>& ia);
+    // True when the coefficients are where the box's last automatic fit of these very points
+    // stopped without converging: its error, kept with them, is theirs. A search from them would
+    // start from other random candidates and end elsewhere.
+    bool IsWhereTheLastFitStopped(const std::vector<double>& x, const std::vector<double>& y,
+                                  const std::vector<double>& a, const std::vector<int>& ia);
     // Brings a sine model's phase within half a turn in `a`; true when that changed it.
     bool FoldSinePhase(std::vector<double>& a);
     // How a run of the final loop ended.
@@ -175,6 +180,9 @@ private:
 
     int32_t m_nFunctionID = 0;
     double m_dFitError = 0.0;
+    // The fit error is that of an automatic fit that ended at the model's coefficients (the
+    // last fit, or the one a document read was saved with), not of a manual or linear fit.
+    bool m_bErrorOfAutomaticFit = false;
     double m_dCorrelation = 0.0;
     bool m_bFitValid = false;
     bool m_bModelTraceAdded = false;

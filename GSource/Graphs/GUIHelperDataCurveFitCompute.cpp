@@ -22,7 +22,9 @@
 
 namespace {
 
-constexpr double kExactFit = 1e-26;    // a chi-square this small is a perfect fit
+constexpr double kExactFit = 1e-26;  // a chi-square this small is a perfect fit
+// Two fit errors this close, relative to their size, are one error rounded two ways.
+constexpr double kSameError = 1e-9;
 constexpr double kNoChiSquare = 1e30;  // the chi-square before the first step
 // The final loop has converged after this many accepted steps in a row that each cut the
 // chi-square by less than this share of it, or once lambda exceeds its limit (no step in any
@@ -77,10 +79,13 @@ void GUIHelperDataCurveFit::Compute()
     std::vector<double> y;
     CollectFitData(graph, x, y);
     ResetBadCoefficients();
+    const bool marquardt = m_nFitMethod == kAutomaticFit && !IsLinearFit();
     if (m_nFitMethod == kAutomaticFit)
         m_bFitValid = IsLinearFit() ? FitLinear(x, y) : FitMarquardt(x, y);
     else if (m_nFitMethod == kManualFit)
         m_bFitValid = ComputeManualError(x, y);
+    if (!marquardt)
+        m_bErrorOfAutomaticFit = false;
     SetTextLines(BuildResultLines());
     if (m_nColumnID != 0)
         FillFittedColumn();
@@ -197,6 +202,12 @@ bool GUIHelperDataCurveFit::FitMarquardt(const std::vector<double>& x, const std
     // or on opening the document) are kept to the last bit: a new guess search would start
     // from other random candidates and end a few units in the last place away.
     const bool alreadyFitted = IsConvergedFit(x, y, a, ia);
+    // Coefficients where the last fit of these points stopped short of converging stay, with
+    // their error and uncertainties, and so does what the box says of them.
+    if (!alreadyFitted && IsWhereTheLastFitStopped(x, y, a, ia)) {
+        model->SetFitErrorCode(GFunctionModel::kFitNotConverging);
+        return false;
+    }
     if (!alreadyFitted)
         FindStartingGuesses(x, y, a);
     // A failed trial of the search leaves its code on the model; the final fit starts clean.
@@ -246,6 +257,9 @@ bool GUIHelperDataCurveFit::FitMarquardt(const std::vector<double>& x, const std
         model->SetUncertainties(uncertainties);
     }
     FreeFitStorage();
+    // After a failed step the error is not that of the coefficients reached: a fit again
+    // searches anew.
+    m_bErrorOfAutomaticFit = !failed;
     if (failed)
         return false;
     if (!converged) {
@@ -329,6 +343,37 @@ bool GUIHelperDataCurveFit::IsConvergedFit(const std::vector<double>& x,
     FreeFitStorage();
     model->SetFitErrorCode(GFunctionModel::kFitNoError);
     return fitted;
+}
+
+bool GUIHelperDataCurveFit::IsWhereTheLastFitStopped(const std::vector<double>& x,
+                                                     const std::vector<double>& y,
+                                                     const std::vector<double>& a,
+                                                     const std::vector<int>& ia)
+{
+    GFunctionModel* model = GetFunctionModel();
+    const int n = static_cast<int>(x.size());
+    const int ma = static_cast<int>(a.size());
+    if (!m_bErrorOfAutomaticFit || model == nullptr || n <= 1 || ma == 0 ||
+        !std::isfinite(m_dFitError))
+        return false;
+    // The error of these coefficients on these points, as the fit computes it.
+    AllocateFitStorage(n, ma);
+    GCurveFitStorage& s = *m_pFitStorage;
+    std::vector<double> trial = a;
+    double chisq = kNoChiSquare;
+    double lambda = -1.0;
+    const bool evaluated = MarquardtStep(x.data(), y.data(), s.Sig(), n, trial.data(), ia.data(),
+                                         ma, s.Covar(), s.Alpha(), &chisq, model, &lambda, s.ATry(),
+                                         s.Beta(), s.Da(), s.OneDa()) != 0;
+    FreeFitStorage();
+    model->SetFitErrorCode(GFunctionModel::kFitNoError);
+    if (!evaluated)
+        return false;
+    const double share = n > ma ? 1.0 / static_cast<double>(n - ma) : 1.0;
+    const double error = std::sqrt(chisq * share);
+    // Equal but for the rounding of a sine's phase brought within half a turn after the fit;
+    // other points, or other coefficients, give another error.
+    return std::abs(error - m_dFitError) <= kSameError * m_dFitError;
 }
 
 bool GUIHelperDataCurveFit::FoldSinePhase(std::vector<double>& a)

@@ -370,9 +370,9 @@ private:
     // Whether the text is refused whole (not UTF-8, or a line wider than a table may be), the
     // user told why.
     static bool RefusedPaste(const std::string& text);
-    // The first column the text would be pasted into when each of its fields would land in a
-    // computed or locked column (the paste would change nothing); else null.
-    GColumn* FindPasteChangingNothing(const std::string& text, int anchorColumn) const;
+    // The first computed or locked column a field of the text would be pasted into; null when
+    // every field lands in a column that takes it or in a new one.
+    GColumn* FindProtectedPasteColumn(const std::string& text, int anchorColumn) const;
     // The first selected column whose cells Clear and Delete leave alone (null for none), and
     // whether any selected column takes them.
     GColumn* FindProtectedSelectedColumn(bool* anyChangeable) const;

@@ -151,9 +151,10 @@ bool GUITable::PasteGivenText(const std::string& given, const std::vector<GCopie
         MessageBoxOK(LoadResourceString(GStringID::kClipboardTextTooWide));
         return true;
     }
-    // A paste that would change nothing, all of it landing in computed or locked columns, is
-    // refused with the reason and records no step.
-    if (const GColumn* kept = FindPasteChangingNothing(text, anchorColumn)) {
+    // A paste is all or nothing: one that would land a field in a computed or locked column,
+    // which keeps its cells, is refused whole with the reason and records no step. Placing the
+    // other fields left a paste done by half, its fields no longer side by side as copied.
+    if (const GColumn* kept = FindProtectedPasteColumn(text, anchorColumn)) {
         ShowProtectedColumnMessage(*kept);
         return true;
     }
@@ -200,9 +201,9 @@ bool GUITable::OnEditorPaste(const std::string& text)
     return !RefusedPaste(text);
 }
 
-GColumn* GUITable::FindPasteChangingNothing(const std::string& text, int anchorColumn) const
+GColumn* GUITable::FindProtectedPasteColumn(const std::string& text, int anchorColumn) const
 {
-    GColumn* first = nullptr;
+    GPasteColumnWalk walk(m_ColumnIDs, [](int id) { return ColumnOf(id); });
     std::istringstream lines(NormalizeLineEndings(text));
     std::string line;
     while (ReadTextLine(lines, line)) {
@@ -211,16 +212,16 @@ GColumn* GUITable::FindPasteChangingNothing(const std::string& text, int anchorC
         int columnID = anchorColumn;
         for (std::string field = tokenizer.NextToken(); !field.empty();
              field = tokenizer.NextToken()) {
-            GColumn* column = ColumnOf(columnID);
-            // A field past the last column makes a new one, which takes it.
-            if (column == nullptr || !column->IsProtected())
-                return nullptr;
-            if (first == nullptr)
-                first = column;
-            columnID = GetColumnAfter(columnID);
+            GColumn* column = walk.ColumnOf(columnID);
+            // A field past the last column makes a new one, and so does every field after it.
+            if (column == nullptr)
+                break;
+            if (column->IsProtected())
+                return column;
+            columnID = walk.ColumnAfter(columnID);
         }
     }
-    return first;
+    return nullptr;
 }
 
 GColumn* GUITable::PasteText(const std::string& text, int anchorRow, int anchorColumn,

@@ -494,4 +494,36 @@ TEST(DoubleToDocumentText, WritesTheShortestTextThatReadsBackExactly)
         EXPECT_EQ(std::stod(DoubleToDocumentText(value)), value);
 }
 
+// What DoubleToDocumentText writes reads back as the very number, NaN and the infinities
+// included, and nothing else reads as a number: a malformed one is for the document's check to
+// report, not to be read as some other value.
+TEST(ReadDocumentNumber, ReadsWhatTheDocumentWritesAndNothingElse)
+{
+    double value = 1.0 / 3.0;
+    for (int i = 0; i < 200; ++i, value *= -7.77) {
+        double read = 0.0;
+        ASSERT_TRUE(ReadDocumentNumber(DoubleToDocumentText(value), &read));
+        EXPECT_EQ(read, value);
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double written : {inf, -inf, 1e300, -1e-300, 0.0, 1e30, 1e-30}) {
+        double read = 0.0;
+        ASSERT_TRUE(ReadDocumentNumber(DoubleToDocumentText(written), &read));
+        EXPECT_EQ(read, written);
+    }
+    double read = 0.0;
+    ASSERT_TRUE(ReadDocumentNumber("nan", &read));
+    EXPECT_TRUE(std::isnan(read));
+    for (const char* word : {"", "+1", "1e400", "nan(1)", "infinity", "Inf", "0x10", " 1", "1 ",
+                             "2.5junk", "-", "."}) {
+        read = 7.0;
+        EXPECT_FALSE(ReadDocumentNumber(word, &read)) << word;
+        EXPECT_EQ(read, 7.0) << word;
+    }
+    ASSERT_TRUE(ReadDocumentNumberText(" 2.5 ", &read));
+    EXPECT_EQ(read, 2.5);
+    EXPECT_FALSE(ReadDocumentNumberText("1 2", &read));
+    EXPECT_TRUE(std::isnan(DocumentNumberOrNaN("junk")));
+}
+
 }  // namespace

@@ -228,3 +228,53 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptFitCase{"Lanczos3", GFunctionModel::kNaturalExponent},
                       KeptFitCase{"wave", GFunctionModel::kSine},
                       KeptFitCase{"wave", GFunctionModel::kSine, true}));
+
+namespace {
+
+// The same dialog and graph, for fits the box's own recompute leaves where they stopped.
+class CurveFitStoppedShortTest : public CurveFitKeepsItsCoefficientsTest {};
+
+}  // namespace
+
+// A sine fit accepted on a wave, whose points then change to a noisy ramp that the sine fit
+// stops short of converging on: saved and opened twice, it shows and stores the coefficients,
+// uncertainties and error it stopped with, and that it did not converge. Each opening fitted it
+// anew from other random candidates, and ended elsewhere (a converged fit, its amplitude off by
+// half).
+TEST_F(CurveFitStoppedShortTest, AFitThatStoppedShortReopensWhereItStopped)
+{
+    for (const unsigned seed : {1u, 2u}) {
+        SCOPED_TRACE("ramp " + std::to_string(seed));
+        World()->DeleteAllChildren();
+        std::vector<double> xs;
+        std::vector<double> ys;
+        for (int i = 0; i < 60; ++i) {
+            xs.push_back(10.0 + 0.2 * i);
+            ys.push_back(2.5 * std::sin(1.3 * xs.back() + 2.8) + 0.7 + 0.03 * std::sin(11.0 * i));
+        }
+        MakeGraphOf(xs, ys);
+        m_Dialog.m_nModelType = GFunctionModel::kSine;
+        Graph()->Message(GGraphMsg::kNewCurveFit, nullptr);
+        DeliverPosted();
+        ASSERT_NE(Box(), nullptr);
+
+        // The points become a noisy ramp, as a paste over them gives it.
+        unsigned state = 12345u + 977u * seed;
+        std::vector<Cell> ramp;
+        for (int i = 0; i < 60; ++i) {
+            state = state * 214013u + 2531011u;
+            ramp.push_back(3.0 * seed * i + static_cast<double>((state >> 16) & 0x7fff) / 327.67);
+        }
+        GColumn* y = World()->GetColumn(Graph()->GetTraces().front().m_nTraceObjectID);
+        DataWorldBuilder::Fill(y, ramp);
+        y->Broadcast(GDataMsg::kDataObjectChangedData, y);
+        DeliverPosted();
+        const std::vector<std::string> stopped = Shown();
+        ASSERT_EQ(stopped.back(), "Curve fit does not converge");
+
+        for (int opening = 1; opening <= 2; ++opening) {
+            SaveAndOpen();
+            EXPECT_EQ(Shown(), stopped) << "after opening " << opening;
+        }
+    }
+}

@@ -282,19 +282,63 @@ TEST_F(GUITableCommandsTest, ExtraFieldsJoinTheDataSetOfTheLinesLastColumn)
     EXPECT_EQ(Cells(added), (Column{"3"}));
 }
 
-TEST_F(GUITableCommandsTest, LockedColumnsKeepTheirCellsWhenPastedOver)
+// A paste is all or nothing: a line one of whose fields would land in a locked column places
+// none of its fields, says why, and records no step. The fields beside it used to be placed,
+// the paste done by half.
+TEST_F(GUITableCommandsTest, APasteLandingInALockedColumnPlacesNothing)
 {
     m_pQ->AppendValue(8.0, 1);
     m_pQ->SetProtected(true);
     Table()->SelectCell(m_pP->GetID(), 0);
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     Paste("1\t2\t3");
-    EXPECT_EQ(Cells(m_pP), (Column{"1"}));
+    EXPECT_EQ(Cells(m_pP), (Column{}));
     EXPECT_EQ(Cells(m_pQ), (Column{"8"}));
-    EXPECT_EQ(Cells(m_pR), (Column{"3"}));
+    EXPECT_EQ(Cells(m_pR), (Column{}));
     EXPECT_EQ(
         m_Fakes.m_Boxes.ShownTexts(),
         std::vector<std::string>{"The column Run:Q is locked: its cells cannot be typed into."});
+    EXPECT_EQ(GetUndoMenuText(), "");
+}
+
+// The data browser's copy of a histogram's set (bins and counts) pasted at the last column of a
+// data set whose next column on screen is calculated: the bins went into the last column and the
+// counts were refused, the copy split. The paste now places none of it, with the reason; pasted
+// where its columns fit, it goes in whole.
+TEST_F(GUITableCommandsTest, ACopyThatWouldLandPartlyInACalculatedColumnIsRefusedWhole)
+{
+    GDataSet* histogram = m_Build.Set("Histogram 1");
+    m_Build.Column(histogram, "Bins", {0.5, 1.5, 2.5});
+    m_Build.Column(histogram, "Counts", {4.0, 7.0, 1.0});
+    DataWorldBuilder::Fill(m_pP, {1.0, 2.0});
+    DefineCalculatedColumn(m_pSet, "C", "2*\"P\"");
+    GColumn* calculated = World()->GetColumn(m_pSet->FindColumnByName("C")->GetID());
+    ASSERT_NE(calculated, nullptr);
+    Table()->SetColumns({m_pQ->GetID(), m_pP->GetID(), calculated->GetID()}, true);
+    std::vector<GObjectRef> chosen{histogram->GetTypeAndID()};
+    ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserCopy, &chosen), 0);
+    Command(GUndoMsg::kEmptyUndoAndRedoStacks);
+
+    Table()->SelectCell(m_pP->GetID(), 0);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    EXPECT_EQ(Command(GCoreMsg::kEditPaste), 1);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{
+                  "The cells of the column Run:C are calculated and cannot be typed into."});
+    EXPECT_EQ(Cells(m_pP), (Column{"1", "2"}));
+    EXPECT_EQ(Cells(calculated), (Column{"2", "4"}));
+    EXPECT_EQ(Table()->GetColumns().size(), 3u);
+    EXPECT_EQ(GetUndoMenuText(), "");
+
+    // Where both columns take it, it goes in whole as one step.
+    m_Fakes.m_Boxes.Forget();
+    Table()->SelectCell(m_pQ->GetID(), 0);
+    EXPECT_EQ(Command(GCoreMsg::kEditPaste), 1);
+    EXPECT_TRUE(m_Fakes.m_Boxes.ShownTexts().empty());
+    EXPECT_EQ(Cells(m_pQ), (Column{"0.5", "1.5", "2.5"}));
+    EXPECT_EQ(Cells(m_pP), (Column{"4", "7", "1"}));
+    EXPECT_EQ(Cells(calculated), (Column{"8", "14", "2"}));
+    EXPECT_EQ(GetUndoMenuText(), "Undo Paste");
 }
 
 // Paste, Clear and Delete on cells of a calculated or locked column say why those cells stay,
