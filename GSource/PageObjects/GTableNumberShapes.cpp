@@ -55,8 +55,11 @@ const std::vector<std::string>& GTableNumberShapes::Of(GColumn& column, char wid
 
 void GTableNumberShapes::KeepOnly(const std::list<int>& columnIDs)
 {
+    // Sorted once: a table of thousands of columns would otherwise look along its list for each.
+    std::vector<int> shown(columnIDs.begin(), columnIDs.end());
+    std::sort(shown.begin(), shown.end());
     std::erase_if(m_Kept, [&](const auto& entry) {
-        return std::find(columnIDs.begin(), columnIDs.end(), entry.first) == columnIDs.end();
+        return !std::binary_search(shown.begin(), shown.end(), entry.first);
     });
 }
 
