@@ -5,31 +5,47 @@
 // It is built and saved once; then, in this order, each benchmark times one command (its
 // dialog answered at once, the boxes it shows answered Yes or OK, what it posts delivered and
 // what it invalidates drawn on a 1400 x 1000 memory image, as the view shows the page):
-//   Open (the saved file), Save, Export as Text, Duplicate (the graph), Sort Data Set by Y, its
-//   Undo and Redo, Column Options renaming X only, Y Axis Options adding C as a trace, Edit >
-//   Clear and Edit > Delete on the table's whole column Y (its header clicked; C going with it)
-//   each with its Undo, Delete of the read column Y (C going with it) and its Undo, Clear All
-//   Data and its Undo, then the memory after them, then Copy (the graph) and Paste into a new
-//   document, and there a table paste of a line of 16 000 empty fields.
-// Floors, timed in the same run on the cells the command handles (X, Y and C unless said):
-//   read   the numbers' text converted with std::from_chars line by line (Open: the document
-//          file, which holds X and Y, read with fread first; Undo of Delete: Y and C);
-//   write  every number put with std::to_chars into one buffer (Save and Export: written to a
-//          file and flushed to the disk, as Save does; Save's of X and Y, the cells a document
-//          file holds);
-//   sort   Y's values before the sort with their rows, std::stable_sort by value;
-//   fill   the cells the command empties (Y and C), each an 8-byte value and a status byte,
-//          set in plain arrays;
-// each the faster of two runs. Commands that change no cell (Duplicate, rename, axis options)
-// and those that only drop cells (Delete, Delete Cells of a whole column, Clear All) have no
-// floor: their goal is 0.2 s. The paste of 16 000 fields makes 16 000 columns and has no floor
-// either: its goal is 1 s. The
+//   Open (the saved file), Save (the file taken away first), Export as Text, Duplicate (the
+//   graph), Sort Data Set by Y, its Undo and Redo, Column Options renaming X only, Y Axis
+//   Options adding C as a trace, Edit > Clear and Edit > Delete on the table's whole column Y
+//   (its header clicked; C going with it) each with its Undo, Delete of the read column Y (C
+//   going with it) and its Undo, Clear All Data and its Undo, then on the graph (selected as a
+//   click selects it) Integral, Statistics, Linear Fit and Zoom In, then Edit > Delete of the
+//   table's rows 3, 6-7 and 9 (their row numbers clicked), then the memory after them, then Copy
+//   (the graph) and Paste into a new document, and there a table paste of a line of 16 000
+//   empty fields.
+// Floors, timed in the same run on the cells the command handles (X, Y and C unless said), are
+// the least a reader would accept the command must do:
+//   read     the numbers' text converted with std::from_chars line by line (Open: the document
+//            file, which holds X and Y, read with fread first; Paste: the copied X, Y and C);
+//   write    every number put with std::to_chars into one buffer (Save and Export: written to a
+//            file and flushed to the disk, as Save does; Save's of X and Y, the cells a document
+//            file holds);
+//   sort     Y's values before the sort with their rows, std::stable_sort by value;
+//   fill     the cells the command empties (Y and C), each an 8-byte value and a status byte,
+//            set in plain arrays;
+//   recompute  C = 2*Y + sin(X) by a plain loop over every row;
+//   restore  the cells an Undo gives back copied from a kept copy into arrays in memory (an
+//            undo step holds its cells: it parses nothing);
+//   pass     one pass over each trace of the graph (the trapezoid sum, the sums and extremes of
+//            statistics, the sums of a least-squares line);
+//   erase    the deleted rows taken out of copies of X, Y and C;
+//   points   the points the redrawn graphs plot (the one graph a graph tool changes, every
+//            graph of the page after a change of cells) mapped into the plot by a plain loop and
+//            drawn with QPainter's drawPoints, one pixel each, 16 384 points at a time;
+// each the faster of two runs. Clear Cells: fill + recompute + points; the Undos of Clear Cells,
+// Delete Cells, Delete and Clear All: restore + points; Paste: read + points; Integral,
+// Statistics, Linear Fit: pass + points; Zoom In: points; Delete Cells of rows: erase + points.
+// Commands that change no cell (Duplicate, rename, axis options) and those that only drop cells
+// (Delete, Delete Cells of a whole column, Clear All) have no floor: their goal is 0.2 s. The
+// paste of 16 000 fields makes 16 000 columns and has no floor either: its goal is 1 s. The
 // other goals: 2x the floor, Export as Text no slower than Save, the resident size after the
 // commands at most 1.5x that after Open. Each benchmark reports ratio (time over floor), draw_s
-// (the part of its time the redraw took) and the resident size after it (rss_MB); the memory
-// benchmark the resident sizes after Open and after the commands. The program ends with a table
-// of every command's goal, met or missed. It fails when a command did not do its work (a missed
-// goal is a figure, not a failure).
+// (the part of its time the redraw took) and the resident size after it (rss_MB, freed memory
+// given back first); the memory benchmark the resident sizes after Open and after the commands.
+// The program ends with a table of every command's goal, met or missed, and the resident size
+// after it. It fails when a command did not do its work (a missed goal is a figure, not a
+// failure): Save's file must hold every value of X and Y in order.
 #include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GCancellingDialogRunner.h"
@@ -46,7 +62,12 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GUIGraph.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
+#include "GSource/Graphs/GUIHelperDataCurveFit.h"
+#include "GSource/Graphs/GUIHelperDataIntegral.h"
+#include "GSource/Graphs/GUIHelperDataStatistics.h"
 #include "GSource/Graphs/GYAxisOptions.h"
+#include "GSource/PageObjects/GDataSelection.h"
 #include "GSource/PageObjects/GUITable.h"
 #include "bench/support/BenchPlatform.h"
 #include "bench/support/CalculatedColumn.h"
@@ -61,9 +82,15 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +99,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -268,6 +296,11 @@ public:
         return true;
     }
     int32_t m_nAddedTrace = 0;
+    // The traces a graph tool asks about when the graph has several: all of them are kept.
+    bool RunSelectNamesDialog(std::vector<std::string>*, const std::string&, int32_t) override
+    {
+        return true;
+    }
 
 private:
     GDialogRunner* m_pPrevious;
@@ -284,6 +317,7 @@ struct CommandFigure {
     std::string floorKind;
     double saveSeconds = 0.0;  // Export only: Save's time, which it must not exceed
     double goalSeconds = kNoCellGoalSeconds;
+    double residentMB = 0.0;  // the resident size after the command (freed memory given back)
 };
 
 struct TeacherDocument {
@@ -437,7 +471,9 @@ void Report(benchmark::State& state, CommandFigure figure)
         state.counters["floor_s"] = figure.floor;
         state.counters["ratio"] = figure.seconds / figure.floor;
     }
-    state.counters["rss_MB"] = MB(ResidentBytes());
+    malloc_trim(0);
+    figure.residentMB = MB(ResidentBytes());
+    state.counters["rss_MB"] = figure.residentMB;
     Document().figures.push_back(std::move(figure));
 }
 
@@ -467,6 +503,165 @@ void RunCommand(benchmark::State& state, const std::string& name,
 }
 
 void Send(int32_t message, void* data = nullptr) { SendMessageToBrain(message, data); }
+
+// ---- Floors that look at the document's graphs ----
+
+// A trace as a graph of the page plots it: its values and the plot they are drawn into.
+struct PlottedTrace {
+    std::span<const double> xs;
+    std::span<const double> ys;
+    GRect plot;
+    double xMin = 0.0, xMax = 1.0, yMin = 0.0, yMax = 1.0;
+};
+
+// The traces of the graph `graphID` (0: of every graph on the page).
+std::vector<PlottedTrace> PlottedTraces(int32_t graphID = 0)
+{
+    TeacherDocument& document = Document();
+    GDataWorld* world = document.brain->GetDataWorld();
+    std::vector<PlottedTrace> traces;
+    for (GUIObject* object : document.Page()->GetAllGraphs()) {
+        auto* graph = dynamic_cast<GUIGraphCartesian*>(object);
+        if (graph == nullptr || (graphID != 0 && graph->GetID() != graphID))
+            continue;
+        for (const GTracePair& pair : graph->GetTraces()) {
+            const GColumn* x = world->GetColumn(pair.m_nBaseColumnID);
+            const GColumn* y = world->GetColumn(pair.m_nTraceObjectID);
+            if (x != nullptr && y != nullptr)
+                traces.push_back({x->GetRawValues(), y->GetRawValues(), graph->GetPlotRect(),
+                                  graph->GetXMin(), graph->GetXMax(), graph->GetYMin(),
+                                  graph->GetYMax()});
+        }
+    }
+    return traces;
+}
+
+int Pixel(double place)
+{
+    return std::isfinite(place) ? static_cast<int>(std::lround(std::clamp(place, -1e6, 1e6)))
+                                : -1000000;
+}
+
+// The drawing floor: the points the graph plots (every graph's when 0), each mapped into its plot
+// by a plain loop and drawn with QPainter's drawPoints (a one-pixel pen, no antialiasing) on an
+// image of the view's size, in parts of 16 384 points. Points, not a line: a line through points
+// out of order in x crosses the plot at every point, and QPainter then fills every pixel of every
+// segment, seconds that the least drawing of the points need not spend.
+double DrawingFloorSeconds(int32_t graphID = 0)
+{
+    constexpr std::size_t kPart = 16384;
+    const std::vector<PlottedTrace> traces = PlottedTraces(graphID);
+    QImage image(DirtyWindow::kWidth, DirtyWindow::kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPolygon part;
+    const auto start = std::chrono::steady_clock::now();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::red, 0));
+    for (const PlottedTrace& trace : traces) {
+        const std::size_t count = std::min(trace.xs.size(), trace.ys.size());
+        const double sx = (trace.plot.right - trace.plot.left) / (trace.xMax - trace.xMin);
+        const double sy = (trace.plot.bottom - trace.plot.top) / (trace.yMax - trace.yMin);
+        for (std::size_t begin = 0; begin < count; begin += kPart) {
+            const std::size_t end = std::min(count, begin + kPart);
+            part.resize(static_cast<int>(end - begin));
+            for (std::size_t i = begin; i < end; ++i)
+                part[static_cast<int>(i - begin)] =
+                    QPoint(Pixel(trace.plot.left + (trace.xs[i] - trace.xMin) * sx),
+                           Pixel(trace.plot.bottom - (trace.ys[i] - trace.yMin) * sy));
+            painter.drawPoints(part);
+        }
+    }
+    painter.end();
+    return SecondsSince(start);
+}
+
+// The restore floor: `cells` cells put back from a kept copy into arrays already in memory, a
+// value and a status byte each (an undo step holds what it gives back; it parses nothing).
+double RestoreFloorSeconds(std::size_t cells)
+{
+    const std::vector<double> keptValues(cells, 1.0);
+    const std::vector<std::uint8_t> keptStatuses(cells, 1);
+    std::vector<double> values(cells, 0.0);
+    std::vector<std::uint8_t> statuses(cells, 0);
+    const auto start = std::chrono::steady_clock::now();
+    std::memcpy(values.data(), keptValues.data(), cells * sizeof(double));
+    std::memcpy(statuses.data(), keptStatuses.data(), cells);
+    benchmark::DoNotOptimize(values.data());
+    benchmark::DoNotOptimize(statuses.data());
+    return SecondsSince(start);
+}
+
+// The recompute floor: C = 2*Y + sin(X) over every row by a plain loop, into an array already in
+// memory (Y's values as the rows hold them: none after a clear).
+double RecomputeFloorSeconds(const std::vector<double>& xs, const std::vector<double>& ys)
+{
+    std::vector<double> c(xs.size(), 0.0);
+    const std::size_t count = std::min(xs.size(), ys.size());
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < count; ++i)
+        c[i] = 2.0 * ys[i] + std::sin(xs[i]);
+    benchmark::DoNotOptimize(c.data());
+    return SecondsSince(start);
+}
+
+// What an analysis command must compute from every point of the graph's traces, at the least.
+enum class Analysis {
+    kIntegral,
+    kStatistics,
+    kLinearFit
+};
+
+// The analysis floor: one pass over each trace of the graph (a trapezoid sum; the count, sum,
+// sum of squares, least and most of y; the four sums of a least-squares line).
+double AnalysisFloorSeconds(Analysis analysis, int32_t graphID)
+{
+    const std::vector<PlottedTrace> traces = PlottedTraces(graphID);
+    const auto start = std::chrono::steady_clock::now();
+    for (const PlottedTrace& trace : traces) {
+        const std::size_t count = std::min(trace.xs.size(), trace.ys.size());
+        const double* x = trace.xs.data();
+        const double* y = trace.ys.data();
+        double results[5] = {0.0, 0.0, 0.0, INFINITY, -INFINITY};
+        switch (analysis) {
+        case Analysis::kIntegral:
+            for (std::size_t i = 1; i < count; ++i)
+                results[0] += 0.5 * (x[i] - x[i - 1]) * (y[i] + y[i - 1]);
+            break;
+        case Analysis::kStatistics:
+            for (std::size_t i = 0; i < count; ++i) {
+                results[1] += y[i];
+                results[2] += y[i] * y[i];
+                results[3] = std::min(results[3], y[i]);
+                results[4] = std::max(results[4], y[i]);
+            }
+            break;
+        case Analysis::kLinearFit:
+            for (std::size_t i = 0; i < count; ++i) {
+                results[0] += x[i];
+                results[1] += y[i];
+                results[2] += x[i] * x[i];
+                results[3] += x[i] * y[i];
+            }
+            break;
+        }
+        benchmark::DoNotOptimize(results);
+    }
+    return SecondsSince(start);
+}
+
+// The erase floor: the rows first .. first + count - 1 taken out of copies of X, Y and C (the
+// later rows moved up), the copies made before the clock.
+double EraseFloorSeconds(int first, int count)
+{
+    Cells cells = Document().CellsOf({kRenamedX, "Y", "C"});
+    const auto start = std::chrono::steady_clock::now();
+    for (std::vector<double>& column : cells)
+        if (first + count <= static_cast<int>(column.size()))
+            column.erase(column.begin() + first, column.begin() + first + count);
+    benchmark::DoNotOptimize(cells.data());
+    return SecondsSince(start);
+}
 
 // ---- The commands, in the order they run ----
 
@@ -498,10 +693,50 @@ double WriteFloor(const std::vector<std::string>& columns, const std::string& ta
     return WriteFloorSeconds(Document().CellsOf(columns), BenchPath(tag));
 }
 
+// Whether the saved file holds X's and Y's cells: every one of their values, in order, among
+// the numbers of its lines (a save writes each cell as a line of its own), in the file Save
+// wrote (the one Open read was taken away before it).
+bool SavedFileHoldsXAndY()
+{
+    TeacherDocument& document = Document();
+    std::error_code error;
+    if (!fs::exists(document.path, error))
+        return false;
+    std::string bytes(fs::file_size(document.path, error), '\0');
+    std::FILE* file = std::fopen(document.path.c_str(), "rb");
+    const std::size_t got = file != nullptr ? std::fread(bytes.data(), 1, bytes.size(), file) : 0;
+    if (file != nullptr)
+        std::fclose(file);
+    std::vector<double> numbers;
+    for (const char* at = bytes.data(); at < bytes.data() + got;) {
+        const char* end = static_cast<const char*>(
+            std::memchr(at, '\n', static_cast<std::size_t>(bytes.data() + got - at)));
+        end = end == nullptr ? bytes.data() + got : end;
+        const char* last = end > at && end[-1] == '\r' ? end - 1 : end;
+        double value = 0.0;
+        const auto [stop, failed] = std::from_chars(at, last, value);
+        if (failed == std::errc() && stop == last)
+            numbers.push_back(value);
+        at = end + 1;
+    }
+    // Each column's values, in order, as a run of the file's numbers after the one before.
+    std::size_t from = 0;
+    for (const std::vector<double>& column : document.CellsOf({"X", "Y"})) {
+        const auto run = std::search(numbers.begin() + static_cast<std::ptrdiff_t>(from),
+                                     numbers.end(), column.begin(), column.end());
+        if (column.empty() || run == numbers.end())
+            return false;
+        from = static_cast<std::size_t>(run - numbers.begin()) + column.size();
+    }
+    return true;
+}
+
 void BM_Save(benchmark::State& state)
 {
+    // The file Open read is taken away: what is checked after is what Save wrote.
+    fs::remove(Document().path);
     RunCommand(
-        state, "Save", [] { Send(GDocMsg::kFileSave); }, [] { return fs::exists(Document().path); },
+        state, "Save", [] { Send(GDocMsg::kFileSave); }, SavedFileHoldsXAndY,
         [] {
             return WriteFloor({"X", "Y"}, "floor-save");
         },
@@ -622,7 +857,14 @@ bool YAndCWhole()
     return CellsWithValues("Y") == rows && CellsWithValues("C") == rows;
 }
 
-double YAndCReadFloor() { return ReadFloorSeconds(Document().CellsOf({"Y", "C"})); }
+// Undo's floor: the cells it gives back put back from its step, and the page's graphs drawn.
+double RestoreAndDrawFloor(std::size_t columns)
+{
+    return RestoreFloorSeconds(columns * static_cast<std::size_t>(Document().rows)) +
+           DrawingFloorSeconds();
+}
+
+double YAndCRestoreFloor() { return RestoreAndDrawFloor(2); }
 
 void BM_ClearCellsOfColumn(benchmark::State& state)
 {
@@ -634,15 +876,21 @@ void BM_ClearCellsOfColumn(benchmark::State& state)
     RunCommand(
         state, "Clear Cells of column Y", [] { Send(GCoreMsg::kEditClear); },
         [] { return CellsWithValues("Y") == 0 && CellsWithValues("C") == 0; },
-        [&] { return FillFloorSeconds(2 * static_cast<std::size_t>(document.rows)); },
-        "fill (Y and C emptied in arrays)");
+        [&] {
+            const Cells x = document.CellsOf({kRenamedX});
+            const std::vector<double> xs = x.empty() ? std::vector<double>() : x.front();
+            const std::vector<double> noValues(xs.size(), std::nan(""));
+            return FillFloorSeconds(2 * static_cast<std::size_t>(document.rows)) +
+                   RecomputeFloorSeconds(xs, noValues) + DrawingFloorSeconds();
+        },
+        "fill Y and C + recompute C + QPainter points");
 }
 
 void BM_UndoClearCells(benchmark::State& state)
 {
     RunCommand(
-        state, "Undo Clear Cells", [] { Send(GUndoMsg::kUndo); }, YAndCWhole, YAndCReadFloor,
-        "read (from_chars)");
+        state, "Undo Clear Cells", [] { Send(GUndoMsg::kUndo); }, YAndCWhole, YAndCRestoreFloor,
+        "restore Y and C + QPainter points");
 }
 
 void BM_DeleteCellsOfColumn(benchmark::State& state)
@@ -660,8 +908,8 @@ void BM_DeleteCellsOfColumn(benchmark::State& state)
 void BM_UndoDeleteCells(benchmark::State& state)
 {
     RunCommand(
-        state, "Undo Delete Cells", [] { Send(GUndoMsg::kUndo); }, YAndCWhole, YAndCReadFloor,
-        "read (from_chars)");
+        state, "Undo Delete Cells", [] { Send(GUndoMsg::kUndo); }, YAndCWhole, YAndCRestoreFloor,
+        "restore Y and C + QPainter points");
 }
 
 void BM_DeleteReadColumn(benchmark::State& state)
@@ -682,10 +930,7 @@ void BM_UndoDelete(benchmark::State& state)
     RunCommand(
         state, "Undo Delete", [] { Send(GUndoMsg::kUndo); },
         [&] { return document.Column("Y") != nullptr && document.Column("C") != nullptr; },
-        [&] {
-            return ReadFloorSeconds(document.CellsOf({"Y", "C"}));
-        },
-        "read (from_chars)");
+        YAndCRestoreFloor, "restore Y and C + QPainter points");
 }
 
 std::size_t CellCount()
@@ -709,11 +954,114 @@ void BM_UndoClearAll(benchmark::State& state)
     RunCommand(
         state, "Undo Clear All", [] { Send(GUndoMsg::kUndo); },
         [&] { return CellCount() >= 3 * static_cast<std::size_t>(document.rows); },
-        [&] {
-            return ReadFloorSeconds(document.CellsOf({kRenamedX, "Y", "C"}));
-        },
-        "read (from_chars)");
+        [] { return RestoreAndDrawFloor(3); }, "restore X, Y and C + QPainter points");
 }
+
+// ---- The graph's analysis tools and Zoom In, with the graph selected as a click leaves it ----
+
+template <class Box>
+std::size_t BoxesOnGraph()
+{
+    GUIObject* graph = Document().Graph();
+    std::size_t count = 0;
+    if (graph != nullptr)
+        for (GUIObject* object : graph->GetSubordinateObjects())
+            count += dynamic_cast<Box*>(object) != nullptr ? 1 : 0;
+    return count;
+}
+
+// Runs a graph tool on the selected graph; its floor: one pass over the graph's traces for the
+// analysis and the graph drawn again.
+template <class Box>
+void RunAnalysis(benchmark::State& state, const std::string& name, int32_t message,
+                 Analysis analysis)
+{
+    TeacherDocument& document = Document();
+    document.SelectGraph();
+    const std::size_t before = BoxesOnGraph<Box>();
+    RunCommand(
+        state, name, [message] { Send(message); },
+        [before] { return BoxesOnGraph<Box>() > before; },
+        [&document, analysis] {
+            return AnalysisFloorSeconds(analysis, document.graphID) +
+                   DrawingFloorSeconds(document.graphID);
+        },
+        "one pass over the traces + QPainter points");
+}
+
+void BM_Integral(benchmark::State& state)
+{
+    RunAnalysis<GUIHelperDataIntegral>(state, "Integral", GGraphMsg::kNewIntegral,
+                                       Analysis::kIntegral);
+}
+
+void BM_Statistics(benchmark::State& state)
+{
+    RunAnalysis<GUIHelperDataStatistics>(state, "Statistics", GGraphMsg::kNewStatistics,
+                                         Analysis::kStatistics);
+}
+
+void BM_LinearFit(benchmark::State& state)
+{
+    RunAnalysis<GUIHelperDataCurveFit>(state, "Linear Fit", GGraphMsg::kNewLinearFit,
+                                       Analysis::kLinearFit);
+}
+
+double XSpan()
+{
+    const auto* graph = dynamic_cast<const GUIGraphCartesian*>(Document().Graph());
+    return graph != nullptr ? graph->GetXMax() - graph->GetXMin() : 0.0;
+}
+
+void BM_ZoomIn(benchmark::State& state)
+{
+    TeacherDocument& document = Document();
+    document.SelectGraph();
+    const double before = XSpan();
+    RunCommand(
+        state, "Zoom In (the graph with its result boxes)", [] { Send(GGraphMsg::kZoomIn); },
+        [before] { return XSpan() > 0.0 && XSpan() < before; },
+        [&document] { return DrawingFloorSeconds(document.graphID); }, "QPainter points");
+}
+
+// Edit > Delete of whole rows first .. last (counted from 0), selected in the table as clicks on
+// their row numbers select them; its floor: the rows taken out of X, Y and C and the page's
+// graphs drawn again.
+void DeleteRows(benchmark::State& state, int first, int last)
+{
+    TeacherDocument& document = Document();
+    GUITable* table = document.TargetTable();
+    const GColumn* x = document.Column(kRenamedX);
+    if (table == nullptr || x == nullptr) {
+        state.SkipWithError("the table or its first column is gone");
+        return;
+    }
+    table->DeactivateEdit(true);
+    table->SelectRow(first);
+    GDataSelection rows = table->GetSelection();
+    for (GColumnSelection& column : rows.columns)
+        column.lastRows = {last};
+    table->SetSelection(rows);
+    Settle(document.window, *document.canvas);
+    const int before = x->GetCellCount();
+    const std::string name = first == last ? "Delete Cells of row " + std::to_string(first + 1)
+                                           : "Delete Cells of rows " + std::to_string(first + 1) +
+                                                 "-" + std::to_string(last + 1);
+    RunCommand(
+        state, name, [] { Send(GCoreMsg::kEditDelete); },
+        [&document, before, first, last] {
+            const GColumn* column = document.Column(kRenamedX);
+            return column != nullptr && column->GetCellCount() == before - (last - first + 1);
+        },
+        [first, last] {
+            return EraseFloorSeconds(first, last - first + 1) + DrawingFloorSeconds();
+        },
+        "erase from X, Y and C + QPainter points");
+}
+
+void BM_DeleteRow3(benchmark::State& state) { DeleteRows(state, 2, 2); }
+void BM_DeleteRows6To7(benchmark::State& state) { DeleteRows(state, 5, 6); }
+void BM_DeleteRow9(benchmark::State& state) { DeleteRows(state, 8, 8); }
 
 // The resident size after the commands above over that after Open (goal: at most 1.5).
 void BM_MemoryAfterCommands(benchmark::State& state)
@@ -759,7 +1107,8 @@ void BM_PasteGraphIntoNewDocument(benchmark::State& state)
     RunCommand(
         state, "Paste graph into a new document", [] { Send(GCoreMsg::kEditPaste); },
         [&] { return document.GraphCount() == before + 1 && document.Column("C") != nullptr; },
-        [&] { return ReadFloorSeconds(copied); }, "read (from_chars)");
+        [&] { return ReadFloorSeconds(copied) + DrawingFloorSeconds(); },
+        "read (from_chars) + QPainter points");
 }
 
 // A line of 16 000 empty fields pasted into the new document's table: 16 000 new columns.
@@ -813,6 +1162,13 @@ BENCHMARK(BM_DeleteReadColumn)->Apply(Once);
 BENCHMARK(BM_UndoDelete)->Apply(Once);
 BENCHMARK(BM_ClearAll)->Apply(Once);
 BENCHMARK(BM_UndoClearAll)->Apply(Once);
+BENCHMARK(BM_Integral)->Apply(Once);
+BENCHMARK(BM_Statistics)->Apply(Once);
+BENCHMARK(BM_LinearFit)->Apply(Once);
+BENCHMARK(BM_ZoomIn)->Apply(Once);
+BENCHMARK(BM_DeleteRow3)->Apply(Once);
+BENCHMARK(BM_DeleteRows6To7)->Apply(Once);
+BENCHMARK(BM_DeleteRow9)->Apply(Once);
 BENCHMARK(BM_MemoryAfterCommands)->Iterations(1);
 BENCHMARK(BM_CopyGraph)->Apply(Once);
 BENCHMARK(BM_PasteGraphIntoNewDocument)->Apply(Once);
@@ -825,7 +1181,7 @@ void PrintTable()
         return;
     const TeacherDocument& document = *g_Document;
     std::printf("\nn = %d rows\n\n| command | time s | of which redraw s | floor s | floor | ratio "
-                "| goal | met |\n|---|---|---|---|---|---|---|---|\n",
+                "| goal | met | resident MB after |\n|---|---|---|---|---|---|---|---|---|\n",
                 document.rows);
     for (const CommandFigure& f : document.figures) {
         bool met = f.floor > 0.0 ? f.seconds <= kFloorGoal * f.floor : f.seconds < f.goalSeconds;
@@ -837,17 +1193,19 @@ void PrintTable()
             goal += ", <= Save";
         }
         if (f.floor > 0.0)
-            std::printf("| %s | %.3f | %.3f | %.3f | %s | %.2f | %s | %s |\n", f.command.c_str(),
-                        f.seconds, f.drawing, f.floor, f.floorKind.c_str(), f.seconds / f.floor,
-                        goal.c_str(), met ? "met" : "**missed**");
+            std::printf("| %s | %.3f | %.3f | %.3f | %s | %.2f | %s | %s | %.0f |\n",
+                        f.command.c_str(), f.seconds, f.drawing, f.floor, f.floorKind.c_str(),
+                        f.seconds / f.floor, goal.c_str(), met ? "met" : "**missed**",
+                        f.residentMB);
         else
-            std::printf("| %s | %.3f | %.3f | - | - | - | %s | %s |\n", f.command.c_str(),
-                        f.seconds, f.drawing, goal.c_str(), met ? "met" : "**missed**");
+            std::printf("| %s | %.3f | %.3f | - | - | - | %s | %s | %.0f |\n", f.command.c_str(),
+                        f.seconds, f.drawing, goal.c_str(), met ? "met" : "**missed**",
+                        f.residentMB);
     }
     const double memory = static_cast<double>(document.residentAfterCommands) /
                           static_cast<double>(document.residentAfterOpen);
     std::printf("| resident memory after the commands (before Copy) | %.0f MB | - | %.0f MB after "
-                "Open | - | %.2f | 1.5x after Open | %s |\n",
+                "Open | - | %.2f | 1.5x after Open | %s | - |\n",
                 MB(document.residentAfterCommands), MB(document.residentAfterOpen), memory,
                 memory <= kMemoryGoal ? "met" : "**missed**");
 }

@@ -13,6 +13,7 @@
 #include "GSource/Drawing/CWinSmartScrollBar.h"
 #include "GSource/Drawing/GScreenTextMeasure.h"
 #include "GSource/PageObjects/GTableHit.h"
+#include "GSource/PageObjects/GTableNumberShapes.h"
 #include "Platform/Canvas.h"
 
 struct GTableOSData {
@@ -62,6 +63,9 @@ struct GTableOSData {
     // The width each column's numbers need to show as they are, in inches, as the screen
     // measures them: columns sharing a narrow table's width never narrow below it.
     std::map<int, double> m_NumbersWidth;
+    // The shapes of each column's numbers those widths are measured from, kept while the
+    // column's cells and number format stay the same.
+    GTableNumberShapes m_NumberShapes;
     // Columns that joined the table and are to be brought into view once their widths are known.
     std::vector<int> m_ColumnsToScrollIntoView;
     // During a paint: how texts are measured to fit (as the screen shows them); not owned.

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -33,7 +32,6 @@
 #include "GSource/PageObjects/GTableDrawColumns.h"
 #include "GSource/PageObjects/GTableOSData.h"
 #include "GSource/PageObjects/GUITable.h"
-#include "Pace/PACEDigit.h"
 #include "Resources/StringIDs.h"
 
 using Platform::Canvas;
@@ -57,9 +55,6 @@ constexpr int kReckonedRowNumberDigits = 3;
 constexpr double kDigitWidthOfFontSize = 0.6;
 // Halving the room this many times settles it far below a pixel.
 constexpr int kRoomHalvings = 60;
-// The rows whose numbers a column's needed width is measured over: enough for any table typed
-// or collected by hand, and a bound on the work of each layout for a column of millions.
-constexpr int kRowsMeasuredForWidth = 10000;
 // A page printed at least this part of the screen's size shows the screen's texts: a page's
 // objects are fitted onto the paper's printable area inside a narrow inset, so that a page laid
 // out for that paper prints them a few hundredths narrower or wider than the screen shows them.
@@ -125,17 +120,6 @@ void DrawWholeText(Canvas* dc, const std::string& text, const CanvasRect& box, b
     ShrinkFontToFitPaper(dc, text, box.right - box.left - kMargin * PrinterPixelsPerScreenPixel(),
                          &smaller);
     DrawClippedText(dc, text, box, kCentred);
-}
-
-// A number's text with every digit written as the widest digit: numbers of one shape (digits,
-// point, sign, exponent) then measure alike, so that a column's widest number is found by
-// measuring each shape once.
-std::string WithWidestDigits(std::string text, char widest)
-{
-    for (char& c : text)
-        if (PACE::IsDigit(c))
-            c = widest;
-    return text;
 }
 
 // The part of a box that lies between the clip's left and right edges.
@@ -524,17 +508,15 @@ void GUITable::MeasureNumbersWidths()
     for (char digit = '1'; digit <= '9'; ++digit)
         if (FitWidth(std::string(1, digit)) > FitWidth(std::string(1, widest)))
             widest = digit;
+    data->m_NumberShapes.KeepOnly(m_ColumnIDs);
     for (int id : m_ColumnIDs) {
         GColumn* column = ColumnOf(id);
         if (column == nullptr)
             continue;
-        std::set<std::string> shapes;
-        const int rows = std::min(column->GetCellCount(), kRowsMeasuredForWidth);
-        for (int row = 0; row < rows; ++row)
-            if (column->GetCellAt(row).GetKind() == kCellNumber)
-                shapes.insert(WithWidestDigits(column->GetCellDisplayText(row), widest));
+        // Only the shapes are measured in this paint's font: the cells are read again only
+        // when they changed.
         int pixels = 0;
-        for (const std::string& shape : shapes)
+        for (const std::string& shape : data->m_NumberShapes.Of(*column, widest))
             pixels = std::max(pixels, FitWidth(shape));
         // A number keeps a pixel clear of the grid line at its left, and one more for the
         // rounding of the column's edges to pixels.
