@@ -239,7 +239,9 @@ void GStdObject::RestoreChildren(const GStdObjectList* snapshotChildren,
             if (objectBeingRestored != nullptr)
                 *objectBeingRestored = made.get();
             made->Message(GCoreMsg::kDisableBroadcasting, nullptr);
-            made->SetParent(GetCurrentPageStdObject());
+            // Filled under the object it is made for, not under the page shown: the snapshot
+            // may have been taken on a page since deleted, whose place it must not take.
+            made->SetParent(this);
             made->CopyDataFrom(snapshot);
             if (!made->IsOSInitialized())
                 made->OSInitialize();

@@ -408,6 +408,10 @@ private:
     bool TakeArrangementCheckpoint(int32_t message, bool mustRecord);
     // The page's own record and undo step when the command is running; false when cancelled.
     bool RecordPageUndoIfRunning(int32_t message);
+    // The undo step of a command of this page that also makes data (a histogram's data set and
+    // source, a fit's model): the page, the data world (without cells, which the command keeps)
+    // and, when asked, the sources, in one step; false when cancelled.
+    bool RecordPageAndDataUndo(int32_t message, bool sources);
     // The class of the selection that alignment works on, or an empty list.
     GUIObjectList GetAlignedClass() const;
     bool IsAlignmentEnabled() const;

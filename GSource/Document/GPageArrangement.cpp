@@ -17,9 +17,11 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GOSWindow.h"
+#include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GArrangementGrid.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
@@ -291,6 +293,22 @@ bool GPage::RecordPageUndoIfRunning(int32_t message)
     if (recorded == 1)
         RecordUndoStep(message, GetType(), GetID());
     return true;
+}
+
+bool GPage::RecordPageAndDataUndo(int32_t message, bool sources)
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    auto* world = dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld));
+    // The checkpoint records the page shown, which a command of another page is not.
+    if (brain == nullptr || world == nullptr || GetCurrentPageStdObject() != this) {
+        const int32_t recorded = RecordUndo(message);
+        if (recorded == 1)
+            RecordUndoStep(message, GetType(), GetID());
+        return recorded != 2;
+    }
+    const std::vector<int32_t> noCells;
+    GDataWorld::CloneAllDataBracket bracket(world, &noCells);
+    return brain->RecordUndoCheckpoint(message, true, false, true, sources, true);
 }
 
 void GPage::RemoveFromList(GUIObject* object) { DetachChild(object); }
@@ -786,9 +804,14 @@ void GPage::KeepPastedObjectsOnPage()
 
 int32_t GPage::CreateNewObject(int32_t message)
 {
-    if (!RecordPageUndoIfRunning(message))
-        return -1;
     const int32_t type = GetTypeOfCreationCommand(message);
+    // A histogram or FFT graph makes its data set and source as it is made.
+    const bool makesData =
+        type == GObjectTypeCode::kPageGraphHistogram || type == GObjectTypeCode::kPageGraphFFT;
+    const bool recorded = makesData && IsRunning(message) ? RecordPageAndDataUndo(message, true)
+                                                          : RecordPageUndoIfRunning(message);
+    if (!recorded)
+        return -1;
     SelectAllObjects(false);
     auto* object = dynamic_cast<GUIObject*>(AllocateObject(type, this));
     if (!AssertCheck(object != nullptr, kSourceName, __LINE__))

@@ -106,7 +106,10 @@ int32_t GPage::HandleGraphCommand(int32_t message, void* data)
     if (targets.empty())
         return 0;
     bool send = true;
-    if (message != GViewMsg::kKeyBoardEvent && message != GGraphMsg::kNewCurveFit) {
+    if (message == GGraphMsg::kNewLinearFit) {
+        // Each new fit box makes its model in the data world.
+        send = RecordPageAndDataUndo(message, false);
+    } else if (message != GViewMsg::kKeyBoardEvent && message != GGraphMsg::kNewCurveFit) {
         const int32_t answer = RecordUndo(message);
         if (answer == 1)
             RecordUndoStep(message, GetType(), GetID());

@@ -667,10 +667,7 @@ void GUIGraph::Validate()
     ValidateReferences();
     Autoscale(kAutoscaleEachAxis);
     TagInvalidHelpers();
-    if (GPage* page = CurrentPage()) {
-        page->DeleteTaggedChildren();
-        page->Invalidate();
-    }
+    DeleteTaggedHelpers(true);
     Broadcast(GGraphMsg::kGraphTracesChanged, this);
 }
 
@@ -729,6 +726,29 @@ void GUIGraph::TagInvalidHelpers()
         if (!valid)
             data->SetTagged(true);
     }
+}
+
+void GUIGraph::DeleteTaggedHelpers(bool recordUndo)
+{
+    GPage* page = GetPage();
+    if (page == nullptr)
+        return;
+    bool anyTagged = false;
+    for (const GStdObject* child : page->GetChildren())
+        anyTagged = anyTagged || (child != nullptr && child->IsTagged());
+    if (recordUndo && anyTagged && GetUndoStackSize() > 0) {
+        const int32_t answer = page->RecordUndo(GTempMsg::kDependentObjectDeleted);
+        if (answer == 1) {
+            AppendToUndoStep(GTempMsg::kDependentObjectDeleted, page->GetType(), page->GetID(),
+                             true, true);
+        } else if (answer == 2) {
+            if (GApplicationBrain* brain = GetApplicationBrainPtr())
+                brain->UndoAndDisableRedo();
+            return;
+        }
+    }
+    page->DeleteTaggedChildren();
+    page->Invalidate();
 }
 
 // The graph keeps its own record of the change, in the step of the deletion that caused it.

@@ -218,6 +218,10 @@ public:
     void Validate();
     // Tags each range result box whose trace no longer pairs with its base column.
     void TagInvalidHelpers();
+    // The page that holds the graph, whichever page is shown, deletes its tagged result boxes
+    // and repaints. With recordUndo the page first records them into the newest undo step, the
+    // step of the command that left them without their columns.
+    void DeleteTaggedHelpers(bool recordUndo);
     void OnObjectDeleted(int32_t id);
     void OnDataColumnErrorOn(GStdObject* column);
     // A result box of this graph was closed: its tool goes off.

@@ -604,10 +604,7 @@ bool GUIGraphCartesian::Drop(int32_t kind, void* items, int32_t px, int32_t py)
     // Validation without its autoscale: a zoomed graph keeps its window.
     ValidateReferences();
     TagInvalidHelpers();
-    if (GPage* page = CurrentPage()) {
-        page->DeleteTaggedChildren();
-        page->Invalidate();
-    }
+    DeleteTaggedHelpers(false);
     Broadcast(GGraphMsg::kGraphTracesChanged, this);
     Broadcast(GGraphMsg::kGraphChange, this);
     if (m_ZoomStack.empty())

@@ -303,10 +303,7 @@ void GUIGraphCartesian::OptionsChanged()
     UpdatePointsTangentBox();
     UpdateLegendHelper();
     TagInvalidHelpers();
-    if (GPage* page = GetCurrentDocumentPage()) {
-        page->DeleteTaggedChildren();
-        page->Invalidate();
-    }
+    DeleteTaggedHelpers(false);
     UpdateOSData(kUpdateOptions);
     Invalidate();
 }

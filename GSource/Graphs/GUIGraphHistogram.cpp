@@ -665,10 +665,7 @@ bool GUIGraphHistogram::IsEnabledForMessage(int32_t message)
 void GUIGraphHistogram::OptionsChanged()
 {
     UpdateLegendHelper();
-    if (GPage* page = CurrentPage()) {
-        page->DeleteTaggedChildren();
-        page->Invalidate();
-    }
+    DeleteTaggedHelpers(false);
     Invalidate();
 }
 

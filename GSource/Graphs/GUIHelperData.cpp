@@ -167,7 +167,8 @@ void GUIHelperData::OnDependentObjectDeleted(int32_t id)
 {
     if (id != m_nTraceColumnID)
         return;
-    GPage* page = CurrentPage();
+    // The page that holds the box records it, whichever page is shown.
+    GPage* page = GetPage();
     const int32_t answer =
         page != nullptr ? page->RecordUndo(GTempMsg::kDependentObjectDeleted) : 0;
     if (answer == 1) {
