@@ -16,6 +16,7 @@
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataFilterSource.h"
+#include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataSourceInfo.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
@@ -157,8 +158,15 @@ void GDocumentSaveGuard::DropSource(int32_t id)
         outputs += (outputs.empty() ? "" : ", ") + column->GetQualifiedName();
         column->SetDataSourceInfo(GDataSourceInfo());
     }
-    m_Dropped.push_back(ReplaceAll(LoadResourceString(GStringID::kSaveRemovedCalculation), "%s",
-                                   outputs.empty() ? std::to_string(id) : outputs));
+    // Named by what it filled: its columns, else its data set.
+    if (outputs.empty()) {
+        if (const GDataSet* set = world->GetDataSet(source->GetOutputDataSetID()))
+            outputs = set->GetName();
+    }
+    m_Dropped.push_back(
+        outputs.empty()
+            ? LoadResourceString(GStringID::kSaveRemovedUnnamedCalculation)
+            : ReplaceAll(LoadResourceString(GStringID::kSaveRemovedCalculation), "%s", outputs));
     int32_t dropped = id;
     if (GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer))
         server->Message(GCoreMsg::kDeleteChildObject, &dropped);

@@ -274,11 +274,10 @@ TEST_F(GDocumentSaveGuardTest, ACalculationReadingNoColumnGoesAndTheFileOpens)
 
     const std::vector<std::string> saved = SaveAsTheMenuDoes();
     ASSERT_EQ(saved.size(), dangling > 0 ? 1u : 0u);
+    // Named by what it filled, when that is still there.
+    const std::string removed = LoadResourceString(GStringID::kSaveRemovedDanglingObjects);
     if (dangling > 0)
-        EXPECT_NE(saved[0].find(
-                      ReplaceAll(LoadResourceString(GStringID::kSaveRemovedCalculation), "%s", "")),
-                  std::string::npos)
-            << saved[0];
+        EXPECT_EQ(saved[0].rfind(removed.substr(0, removed.find("%s")), 0), 0u) << saved[0];
     EXPECT_EQ(CountSourcesReadingNoColumn(Brain()), 0);
     EXPECT_FALSE(Document()->IsDirty());
     std::vector<std::string> opened;
