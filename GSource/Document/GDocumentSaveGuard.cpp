@@ -28,6 +28,9 @@
 
 namespace {
 
+// Rounds of mending before a save gives up: each one drops what the one before left naming it.
+constexpr int kMostRounds = 8;
+
 // What the document writes now.
 std::string WrittenText()
 {
@@ -64,18 +67,19 @@ void ReportRefused(const std::string& fileName, int line)
 std::optional<std::string> GDocumentSaveGuard::TextThatOpens(const std::string& fileName)
 {
     GDocumentSaveGuard guard;
-    // Each round that goes on drops at least one object, so the rounds are bounded by the
-    // objects of the document.
-    for (;;) {
+    // Each round that goes on drops at least one object or listener entry; a round more comes
+    // only for what the objects dropped leave (the boxes of a dropped graph, say), so a few
+    // rounds do.
+    for (int round = 0;; ++round) {
         std::istringstream in(WrittenText());
         const GDocumentFileCheck check = GDocumentFileCheck::Of(in);
         if (check.kind == GDocumentFileCheck::Kind::kWhole) {
             guard.ReportDropped();
             return std::move(in).str();
         }
-        const bool mended = check.kind == GDocumentFileCheck::Kind::kDamaged &&
-                            !check.dangling.empty() && CanMend(check.dangling) &&
-                            guard.Mend(check.dangling);
+        const bool mended =
+            round < kMostRounds && check.kind == GDocumentFileCheck::Kind::kDamaged &&
+            !check.dangling.empty() && CanMend(check.dangling) && guard.Mend(check.dangling);
         if (!mended) {
             guard.ReportDropped();
             ReportRefused(fileName, std::max(check.damageLine, 1));
@@ -110,24 +114,24 @@ bool GDocumentSaveGuard::Mend(const Dangling& dangling)
         GStdObject* holder = GetObjectPtrFromID(reference.holderID);
         if (holder == nullptr)
             continue;  // gone with an object dropped before it
-        changed = true;
-        if (reference.listener)
+        if (reference.listener) {
+            changed = changed || holder->HasListener(reference.id);
             holder->RemoveListener(reference.id);
-        else if (IsSourceTag(reference.holderTag))
-            DropSource(reference.holderID);
+        } else if (IsSourceTag(reference.holderTag))
+            changed = DropSource(reference.holderID) || changed;
         else
-            DropPageObject(reference.holderID);
+            changed = DropPageObject(reference.holderID) || changed;
     }
     return changed;
 }
 
-void GDocumentSaveGuard::DropPageObject(int32_t id)
+bool GDocumentSaveGuard::DropPageObject(int32_t id)
 {
     auto* object = dynamic_cast<GUIObject*>(GetDocumentObjectPtr(id));
     GPage* page = PageOf(object);
     GDocument* document = GetApplicationBrain()->GetDocument();
     if (object == nullptr || page == nullptr || document == nullptr)
-        return;
+        return false;
     const int kind =
         dynamic_cast<GUIHelper*>(object) != nullptr  ? GStringID::kSaveRemovedAnalysisBox
         : dynamic_cast<GUIGraph*>(object) != nullptr ? GStringID::kSaveRemovedGraph
@@ -141,14 +145,15 @@ void GDocumentSaveGuard::DropPageObject(int32_t id)
     }
     page->DeleteChild(id);
     page->Invalidate();
+    return true;
 }
 
-void GDocumentSaveGuard::DropSource(int32_t id)
+bool GDocumentSaveGuard::DropSource(int32_t id)
 {
     auto* source = dynamic_cast<GDataFilterSource*>(GetSourceObjectPtr(id));
     GDataWorld* world = GetApplicationBrain()->GetDataWorld();
     if (source == nullptr || world == nullptr)
-        return;
+        return false;
     // The columns it filled keep their values, as columns of their own.
     std::string outputs;
     for (int output : source->GetAllOutputIDs()) {
@@ -170,6 +175,7 @@ void GDocumentSaveGuard::DropSource(int32_t id)
     int32_t dropped = id;
     if (GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer))
         server->Message(GCoreMsg::kDeleteChildObject, &dropped);
+    return true;
 }
 
 void GDocumentSaveGuard::ReportDropped() const

@@ -29,9 +29,10 @@ private:
     // Drops the holders (and the listener entries), noting what the user is to hear of;
     // false when the undo step for it was refused, or nothing was dropped.
     bool Mend(const Dangling& dangling);
-    // Drops the object on a page, or the calculation, of the identifier.
-    void DropPageObject(int32_t id);
-    void DropSource(int32_t id);
+    // Drops the object on a page, or the calculation, of the identifier; false when there was
+    // none to drop.
+    bool DropPageObject(int32_t id);
+    bool DropSource(int32_t id);
     void ReportDropped() const;
 
     bool m_bUndoRecorded = false;
