@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,12 @@ std::string FileTextOnDisk(const fs::path& path)
 struct DeletedFromPageTwo {
     const char* set;
     const char* column;  // null: the data set itself
+
+    friend void PrintTo(const DeletedFromPageTwo& deleted, std::ostream* out)
+    {
+        *out << deleted.set << (deleted.column != nullptr ? ":" : "")
+             << (deleted.column != nullptr ? deleted.column : "");
+    }
 };
 
 class GDocumentSaveGuardDeleteTest : public GDocumentSaveGuardTest,
