@@ -419,6 +419,7 @@ void GDocumentElementCheck::CheckIdentifier(GFileIO& reader, const std::string& 
         reader.ReportDamage(line);
         return;
     }
+    owner.id = id;
     if (owner.tag == kCalcColumnSource)
         m_nCalcSourceID = id;
     if (owner.sourceCopy >= 0)
@@ -553,8 +554,34 @@ bool GDocumentElementCheck::IsDataPipe(const std::string& value, int line)
 
 void GDocumentElementCheck::NoteReference(int32_t id, int line, int need)
 {
-    if (id != 0)
-        m_References.push_back(Reference{id, line, need});
+    if (id == 0)
+        return;
+    // The object that holds it, for a save that drops what would not open.
+    const auto holder = std::find_if(m_Open.rbegin(), m_Open.rend(), [](const OpenElement& open) {
+        return IsObjectTag(open.tag) && open.hasID;
+    });
+    m_References.push_back(holder != m_Open.rend()
+                               ? Reference{id, line, need, holder->id, holder->tag}
+                               : Reference{id, line, need});
+}
+
+std::vector<GDocumentElementCheck::DanglingReference>
+GDocumentElementCheck::FindDanglingReferences(const OutsideObjects* outside) const
+{
+    std::vector<DanglingReference> dangling;
+    for (const Reference& reference : m_References) {
+        const auto held = m_IDs.find(reference.id);
+        int holderTag = held != m_IDs.end() ? held->second.tag : 0;
+        if (holderTag == 0 && outside != nullptr && *outside)
+            holderTag = (*outside)(reference.id);
+        const bool damaged = holderTag == 0 ? reference.need != kListener || !m_bLooseListeners
+                                            : !Fits(reference.need, holderTag);
+        if (damaged)
+            dangling.push_back(DanglingReference{reference.id, reference.holderID,
+                                                 reference.holderTag, reference.need == kListener,
+                                                 reference.line});
+    }
+    return dangling;
 }
 
 void GDocumentElementCheck::CheckReferences(GFileIO& reader, const OutsideObjects* outside) const
@@ -564,17 +591,8 @@ void GDocumentElementCheck::CheckReferences(GFileIO& reader, const OutsideObject
     if (!m_ObjectsWithoutID.empty())
         reader.ReportDamage(
             *std::min_element(m_ObjectsWithoutID.begin(), m_ObjectsWithoutID.end()));
-    for (const Reference& reference : m_References) {
-        const auto held = m_IDs.find(reference.id);
-        int holderTag = held != m_IDs.end() ? held->second.tag : 0;
-        if (holderTag == 0 && outside != nullptr && *outside)
-            holderTag = (*outside)(reference.id);
-        if (holderTag == 0) {
-            if (reference.need != kListener || !m_bLooseListeners)
-                reader.ReportDamage(reference.line);
-        } else if (!Fits(reference.need, holderTag))
-            reader.ReportDamage(reference.line);
-    }
+    for (const DanglingReference& reference : FindDanglingReferences(outside))
+        reader.ReportDamage(reference.line);
     // A histogram whose bins do not read would be read with bins other than the file's.
     for (const GraphSource& source : m_GraphSources) {
         if (source.fitterKind != GDataPipeFitter::kHistogram)

@@ -41,6 +41,19 @@ public:
     // finds, of the kind needed.
     void CheckReferences(GFileIO& reader, const OutsideObjects* outside = nullptr) const;
 
+    // A reference that CheckReferences finds damaged: it names no object of the document, or
+    // one of another kind than it needs.
+    struct DanglingReference {
+        int32_t id = 0;         // what it names
+        int32_t holderID = 0;   // the innermost object whose element holds it, 0 when none
+        int holderTag = 0;      // that object's element
+        bool listener = false;  // whether it is an entry of the holder's listener list
+        int line = 0;
+    };
+    // The references CheckReferences finds damaged, in the order of the text.
+    std::vector<DanglingReference>
+    FindDanglingReferences(const OutsideObjects* outside = nullptr) const;
+
     // A new section of a text that holds the same objects more than once: an identifier may
     // come again in it, for an object of the same kind.
     void BeginSection() { m_SectionIDs.clear(); }
@@ -63,6 +76,7 @@ private:
         int tag = 0;
         int line = 0;
         bool hasID = false;
+        int32_t id = 0;       // once it has one
         int sourceCopy = -1;  // for a source's element: its entry in m_SourceCopies
     };
 
@@ -99,6 +113,8 @@ private:
         int32_t id = 0;
         int line = 0;
         int need = 0;  // the kind of object it must name
+        int32_t holderID = 0;
+        int holderTag = 0;
     };
     struct Holder {
         int line = 0;

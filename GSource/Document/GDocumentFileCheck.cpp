@@ -17,7 +17,8 @@ namespace {
 // tag, without recursion, so that any depth of nesting is only counted, looking through every
 // value and identifier on the way; the number of pages. Groups nested deeper than the Group
 // command makes them are damage.
-int WalkDocumentElement(GFileIO& reader, GCheckedCellValues& cells)
+int WalkDocumentElement(GFileIO& reader, GCheckedCellValues& cells,
+                        std::vector<GDocumentElementCheck::DanglingReference>* dangling)
 {
     GDocumentElementCheck elements;
     elements.Take(reader, GXMBLTag::kDocument);
@@ -47,8 +48,10 @@ int WalkDocumentElement(GFileIO& reader, GCheckedCellValues& cells)
     }
     // After an early stop the objects past it were never seen: a reference to one of them
     // is no damage, and would name a line before the real one.
-    if (!reader.IsDamaged())
+    if (!reader.IsDamaged()) {
         elements.CheckReferences(reader);
+        *dangling = elements.FindDanglingReferences();
+    }
     return pages;
 }
 
@@ -102,7 +105,7 @@ GDocumentFileCheck GDocumentFileCheck::Of(std::istringstream& in)
         return check;
     }
     GCheckedCellValues cells(in.view(), check.cellNumbers);
-    const int pages = WalkDocumentElement(reader, cells);
+    const int pages = WalkDocumentElement(reader, cells, &check.dangling);
     reader.CheckNothingFollows();
     if (reader.IsDamaged()) {
         check.kind = Kind::kDamaged;

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <sstream>
+#include <vector>
 
 #include "GSource/Core/GFileIO.h"
+#include "GSource/Document/GDocumentElementCheck.h"
 
 struct GDocumentFileCheck {
     enum class Kind {
@@ -21,6 +23,9 @@ struct GDocumentFileCheck {
     // not a bare number), for the reader that reads the same stream next
     // (GFileIO::SetReadAheadNumbers).
     GFileIO::ReadAheadNumbers cellNumbers;
+    // For kDamaged: the references that name no object of the document (or one of another
+    // kind), when the rest of the document was looked through whole up to them.
+    std::vector<GDocumentElementCheck::DanglingReference> dangling;
 
     // Reads the stream from its start to its end; its text is also looked through in place.
     static GDocumentFileCheck Of(std::istringstream& in);

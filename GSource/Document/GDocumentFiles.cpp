@@ -7,6 +7,7 @@
 #include <istream>
 #include <iterator>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -40,6 +41,7 @@
 #include "GSource/Document/GDialogFrontEnds.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GDocumentFileCheck.h"
+#include "GSource/Document/GDocumentSaveGuard.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GOpenRollback.h"
 #include "GSource/Document/GPage.h"
@@ -105,11 +107,21 @@ GDocument::WriteOutcome GDocument::WriteDocumentFile(const std::string& path,
 {
     // The file carries the name it is saved under; the document shows it only once saved.
     const std::string shownName = std::exchange(m_UserFileName, std::move(userFileName));
+    // What would not open again is mended or refused before the file is touched.
+    std::optional<std::string> text;
+    try {
+        text = GDocumentSaveGuard::TextThatOpens(GetFileNameFromPath(path));
+    } catch (const std::bad_alloc&) {
+        m_UserFileName = shownName;
+        ReportNotEnoughMemory(GStringID::kNoMemoryToSave);
+        return WriteOutcome::kFailed;
+    }
+    m_UserFileName = shownName;
+    if (!text)
+        return WriteOutcome::kFailed;
     std::string reason;
     const GSafeFileWriteResult result = WriteFileSafely(
-        path, [](std::ostream& out) { SendMessageToBrain(GTempMsg::kWriteToXMBLStream, &out); },
-        &reason);
-    m_UserFileName = shownName;
+        path, [&text](std::ostream& out) { out << *text; }, &reason);
     switch (result) {
     case GSafeFileWriteResult::kWritten:
         SetDirty(false);
