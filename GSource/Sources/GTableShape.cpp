@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "GSource/Sources/GBlankSeparatedTable.h"
@@ -79,11 +80,11 @@ std::optional<GTableShape> GTableShape::Find(const std::vector<std::string>& lin
         commonest.resize(kShapesTried);
     // The shape whose rows make the longest run of lines (lines that split among them), then
     // the one whose run stands lower (the lines above a table are its titles), then the one
-    // that the most lines fit. Row names holding numbers are allowed while counting.
+    // that the most lines fit with no number in a row name, then with numbers there ("Datsun
+    // 710"). Row names holding numbers are allowed while counting runs.
     std::optional<GTableShape> best;
     std::size_t bestFits = 0;
-    std::size_t bestRun = 0;
-    std::size_t bestRunStart = 0;
+    std::tuple<std::size_t, std::size_t, std::size_t, std::size_t> bestScore;
     for (const auto& [count, shape] : commonest) {
         const GTableShape candidate(shape.second, shape.first ? 1 : 0, true);
         std::size_t fits = 0;
@@ -104,16 +105,20 @@ std::optional<GTableShape> GTableShape::Find(const std::vector<std::string>& lin
             }
             i = end;
         }
-        for (const std::string& kinds : lineKinds)
-            fits += kinds.find(kNumber) != std::string::npos && candidate.Fits(kinds) ? 1 : 0;
-        const bool better = !best || run > bestRun ||
-                            (run == bestRun && (runStart > bestRunStart ||
-                                                (runStart == bestRunStart && fits > bestFits)));
-        if (better) {
+        // The lines it fits, and those it fits with no number in a row name.
+        const GTableShape strict(shape.second, shape.first ? 1 : 0, false);
+        std::size_t strictFits = 0;
+        for (const std::string& kinds : lineKinds) {
+            if (kinds.find(kNumber) == std::string::npos)
+                continue;
+            fits += candidate.Fits(kinds) ? 1 : 0;
+            strictFits += strict.Fits(kinds) ? 1 : 0;
+        }
+        const auto score = std::make_tuple(run, runStart, strictFits, fits);
+        if (!best || score > bestScore) {
             best = candidate;
             bestFits = fits;
-            bestRun = run;
-            bestRunStart = runStart;
+            bestScore = score;
         }
     }
     if (!best || bestFits < 2 || bestFits * 2 <= withNumbers)

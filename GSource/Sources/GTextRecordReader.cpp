@@ -246,9 +246,15 @@ void GTextRecordReader::ShapeRecord(std::vector<Field>& fields) const
     const std::size_t start = m_nRecordStart;
     // Picks the overloads that make fields of this kind.
     const Field* const kind = nullptr;
-    // The title lines were read whole or split already (IsWholeLine).
-    if (fields.empty() || start < m_Rule.m_nSplitFrom)
+    if (fields.empty())
         return;
+    // The title lines were read whole (IsWholeLine); the lines of an earlier block of the table
+    // split as its rows do.
+    if (start < m_Rule.m_nSplitFrom) {
+        if (m_Rule.m_Shape)
+            ShapeByTable(fields);
+        return;
+    }
     if (start < m_Rule.m_nDataFrom) {
         // The names line, after the fields of the row names it does not name.
         if (start == m_Rule.m_nSplitFrom)

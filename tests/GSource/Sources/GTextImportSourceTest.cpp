@@ -707,6 +707,13 @@ TEST_F(GTextImportSourceTest, EveryRowReadsInTheColumnsItsTableAgreesOn)
         {"a footer holding a number, under row names",
          "x 1 2\ny 3 4\nEnd of data. 3 readings.\n",
          {{"'x'", "'y'", "'End of data. 3 readings.'"}, {"1", "3", "''"}, {"2", "4", "''"}}},
+        {"an earlier block of row names holding numbers",
+         "First set of cars\nMazda RX4 21.0 6\nDatsun 710 22.8 4\nSecond set of cars\nValiant 18.1 "
+         "6\nDuster 360 14.3 8\nMerc 240D 24.4 4\n",
+         {{"'First set of cars'", "'Mazda RX4'", "'Datsun 710'", "'Second set of cars'",
+           "'Valiant'", "'Duster 360'", "'Merc 240D'"},
+          {"''", "21", "22.8", "''", "18.1", "14.3", "24.4"},
+          {"''", "6", "4", "''", "6", "8", "4"}}},
         {"a footer holding a number, in a table of two columns",
          "1 2\n3 4\nEnd of data. 3 readings.\n",
          {{"1", "3", "'End of data. 3 readings.'"}, {"2", "4", "''"}}},
