@@ -6,6 +6,7 @@
 
 #include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Sources/GRowNameRule.h"
+#include "GSource/Sources/GTableShape.h"
 #include "GSource/Sources/GTextImportNumber.h"
 #include "GSource/Sources/GTextRecordReader.h"
 
@@ -47,6 +48,17 @@ std::string_view Unquoted(std::string_view field, std::string& copy)
     return WithoutNumberBlanks(copy);
 }
 
+// Whether the text is a number written with Fortran's exponent letter D (1.5D+03, -2d-4).
+bool IsFortranExponentNumber(std::string_view text)
+{
+    const std::size_t letter = text.find_first_of("dD");
+    if (letter == std::string_view::npos || letter == 0)
+        return false;
+    std::string number(text);
+    number[letter] = 'e';
+    return IsWholeDecimalNumber(number);
+}
+
 }  // namespace
 
 std::optional<GTextFieldRule> GBlankSeparatedTable::FindRule(std::string_view text)
@@ -65,7 +77,10 @@ bool GBlankSeparatedTable::IsNumberField(std::string_view field)
 bool GBlankSeparatedTable::IsWrittenAsNumber(std::string_view field)
 {
     std::string copy;
-    return IsNumberField(field) || HasImportNumberForm(Unquoted(field, copy), 0);
+    if (IsNumberField(field))
+        return true;
+    const std::string_view text = Unquoted(field, copy);
+    return HasImportNumberForm(text, 0) || IsFortranExponentNumber(text);
 }
 
 bool GBlankSeparatedTable::IsNumberOrMissing(std::string_view field)
@@ -106,7 +121,12 @@ std::optional<GTextFieldRule> GBlankSeparatedTable::Find()
         if (!TakeLine(start, fields))
             return std::nullopt;
     }
-    if (!MarkDataLines() || EveryNumberLineSplitsAtOtherSeparators())
+    std::vector<std::string> kinds;
+    kinds.reserve(m_Lines.size());
+    for (const Line& line : m_Lines)
+        kinds.push_back(line.kinds);
+    const std::optional<GTableShape> shape = GTableShape::Find(kinds);
+    if (!MarkDataLines(shape) || EveryNumberLineSplitsAtOtherSeparators())
         return std::nullopt;
     // The data lines written with blanks alone against those whose tabs separate fields that
     // hold blanks.
@@ -118,6 +138,8 @@ std::optional<GTextFieldRule> GBlankSeparatedTable::Find()
     }
     if (blankLines == 0 || tabLines >= blankLines)
         return std::nullopt;
+    if (shape)
+        return RuleForShape(*shape);
     return RuleFor(FirstLineOfLongestRun());
 }
 
@@ -132,15 +154,21 @@ bool GBlankSeparatedTable::TakeLine(std::size_t start, const std::vector<std::st
     Line& line = m_Lines.emplace_back();
     line.start = start;
     line.width = fields.size();
-    line.otherSeparators = otherSeparators;
-    const std::span<const std::string_view> all(fields);
-    line.leadingTexts = GRowNameRule::LeadingTexts(all, IsWrittenAsNumber, kFieldsLookedAt);
-    line.holdsNumber = line.leadingTexts < std::min(fields.size(), kFieldsLookedAt);
+    line.otherSeparators = otherSeparators || EndsNumberWithOtherSeparator(fields);
+    // Every count of the line comes from the one judgement of its fields that the line
+    // splitter makes too.
+    line.kinds = GTableShape::KindsOf(fields);
+    line.keyFirst = fields.front().size() >= 2 && fields.front().back() == ':';
+    const std::string_view kinds = line.kinds;
+    const std::size_t firstNumber = kinds.find(GTableShape::kNumber);
+    line.leadingTexts = firstNumber == std::string_view::npos ? kinds.size() : firstNumber;
+    line.holdsNumber = firstNumber != std::string_view::npos;
     line.mostlyNumbers = HoldsMostlyNumbers(fields);
-    line.endsWithNumber = IsWrittenAsNumber(last);
-    line.trailingNumbers = GRowNameRule::TrailingNumbers(all, IsNumberOrMissing);
-    line.numbersOnly = line.leadingTexts == 0 && line.endsWithNumber &&
-                       std::all_of(fields.begin(), fields.end(), IsWrittenAsNumber);
+    line.endsWithNumber = kinds.back() == GTableShape::kNumber;
+    const std::size_t lastWord = kinds.find_last_of(GTableShape::kWord);
+    line.trailingNumbers =
+        lastWord == std::string_view::npos ? kinds.size() : kinds.size() - 1 - lastWord;
+    line.numbersOnly = kinds.find_first_not_of(GTableShape::kNumber) == std::string_view::npos;
     line.separators = SeparatorsOf(text);
     return true;
 }
@@ -186,6 +214,16 @@ bool GBlankSeparatedTable::SplitsAtOtherSeparators(std::string_view line,
     return true;
 }
 
+bool GBlankSeparatedTable::EndsNumberWithOtherSeparator(const std::vector<std::string_view>& fields)
+{
+    // A comma or a semicolon right after a number ("3, z") ends the number's field.
+    return std::any_of(fields.begin(), fields.end(), [](std::string_view field) {
+        return !GTextRecordReader::IsQuoted(field) && field.size() >= 2 &&
+               kOtherSeparators.find(field.back()) != std::string_view::npos &&
+               IsWrittenAsNumber(field.substr(0, field.size() - 1));
+    });
+}
+
 bool GBlankSeparatedTable::EveryNumberLineSplitsAtOtherSeparators() const
 {
     bool any = false;
@@ -199,9 +237,17 @@ bool GBlankSeparatedTable::EveryNumberLineSplitsAtOtherSeparators() const
     return any;
 }
 
-bool GBlankSeparatedTable::MarkDataLines()
+bool GBlankSeparatedTable::MarkDataLines(const std::optional<GTableShape>& shape)
 {
     bool any = false;
+    // The rows of the shape are data lines where its columns hold mostly numbers, or where they
+    // are most lines of the text (a table of more words than numbers: "Ohio 0.5 ctrl north").
+    const std::size_t fitting =
+        shape ? static_cast<std::size_t>(
+                    std::count_if(m_Lines.begin(), m_Lines.end(),
+                                  [&shape](const Line& line) { return shape->Fits(line.kinds); }))
+              : 0;
+    const bool rowsAreData = shape && (shape->HoldsMostlyNumbers() || fitting * 2 > m_Lines.size());
     const auto sameShape = [this](std::size_t i, std::size_t j) {
         return j < m_Lines.size() && m_Lines[j].width == m_Lines[i].width &&
                m_Lines[j].endsWithNumber;
@@ -210,7 +256,9 @@ bool GBlankSeparatedTable::MarkDataLines()
         Line& line = m_Lines[i];
         const bool shaped =
             line.endsWithNumber && ((i > 0 && sameShape(i, i - 1)) || sameShape(i, i + 1));
-        line.dataLine = line.width >= 2 && (line.mostlyNumbers || shaped);
+        // A row of the table's shape is a data line, however many words it holds.
+        const bool fits = rowsAreData && shape->Fits(line.kinds);
+        line.dataLine = line.width >= 2 && (line.mostlyNumbers || shaped || fits);
         any = any || line.dataLine;
     }
     // A short line of numbers is a row of the table it stands in or beside.
@@ -333,4 +381,72 @@ std::size_t GBlankSeparatedTable::LineStart(std::string_view field) const
         return 0;
     const std::size_t lineEnd = m_Text.find_last_of("\r\n", at - 1);
     return lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
+}
+
+GTextFieldRule GBlankSeparatedTable::RuleForShape(const GTableShape& shape) const
+{
+    // The lines that split by the shape, and the rows of its shape among them.
+    std::vector<bool> splits(m_Lines.size());
+    std::vector<bool> rows(m_Lines.size());
+    for (std::size_t i = 0; i < m_Lines.size(); ++i) {
+        splits[i] = shape.Split(m_Lines[i].kinds) != GTableShape::kWholeLine;
+        rows[i] = shape.IsRow(m_Lines[i].kinds);
+    }
+    // The table begins at the run of lines that split holding the most rows, at its first row;
+    // the lines above it are titles, whatever numbers they hold.
+    std::size_t first = 0;
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < rows.size();) {
+        if (!rows[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        std::size_t count = 0;
+        for (; end < rows.size() && splits[end]; ++end)
+            count += rows[end] ? 1 : 0;
+        if (count > most) {
+            first = i;
+            most = count;
+        }
+        i = end;
+    }
+    GTextFieldRule rule = GTextFieldRule::Blanks(m_Lines[first].start);
+    rule.m_nDataFrom = m_Lines[first].start;
+    rule.m_nLeadingTexts = shape.NameFields();
+    const std::string& columns = shape.Columns();
+    const std::size_t lastWord = columns.find_last_of(GTableShape::kWord);
+    rule.m_nTrailingNumbers = shape.NameFields() == 0         ? 0
+                              : lastWord == std::string::npos ? columns.size()
+                                                              : columns.size() - 1 - lastWord;
+    rule.m_nTableWidth = shape.Width();
+    rule.m_Shape = shape;
+    // Its names line: the line above it, when it holds no number, is no wider than a row and
+    // is no "key: value" line ("Stored: yes" under a spectrometer's settings).
+    const Line* const above = first > 0 ? &m_Lines[first - 1] : nullptr;
+    const bool named = above != nullptr && !above->holdsNumber && above->width <= shape.Width() &&
+                       !above->keyFirst;
+    if (named) {
+        rule.m_nSplitFrom = above->start;
+        rule.m_nNamesShift = shape.Width() - above->width;
+    }
+    // Above it, the runs of two rows or more, most of them fitting the shape, are earlier
+    // blocks of the table and split too.
+    const std::size_t titlesEnd = named ? first - 1 : first;
+    for (std::size_t i = 0; i < titlesEnd;) {
+        if (!rows[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        std::size_t fitting = 0;
+        for (; end < titlesEnd && splits[end]; ++end)
+            fitting += shape.Fits(m_Lines[end].kinds) ? 1 : 0;
+        if (end - i >= 2 && fitting * 2 > end - i) {
+            for (std::size_t j = i; j < end; ++j)
+                rule.m_SplitTitleLines.push_back(m_Lines[j].start);
+        }
+        i = std::max(end, i + 1);
+    }
+    return rule;
 }

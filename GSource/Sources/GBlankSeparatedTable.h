@@ -24,9 +24,18 @@
 // numbers stay in their columns; words before the numbers that every row has (R's CO2 written
 // without quotes) stay fields of their own.
 //
+// Where one shape is shared by most lines that hold numbers and by two lines or more
+// (GTableShape: the row name, then columns of numbers and of words, as most rows agree on
+// them), it decides instead: the table begins at the run of lines holding the most rows of that
+// shape (its titles above it are one text each, "key: value" lines and their numbers
+// included), each line from there splits as it fits the shape or is one text, and a row of
+// the shape is a data line however many words it holds, where the shape's columns hold more
+// numbers than words or its rows are most lines of the text.
+//
 // The text is no blank-separated table when no data line begins near its start, when commas or
 // semicolons separate its fields (a line split at them holds mostly numbers, or every line that
-// holds a number is split at them, whatever blanks follow them; commas separate no fields where
+// holds a number is split at them, whatever blanks follow them, a comma right after a number
+// splitting a line too: "a 1 3, z 3"; commas separate no fields where
 // a field between them holds numbers lined up with blanks, as a row name "AARONSON,L.H." before
 // its numbers), or when no more data lines are written with blanks between fields than with
 // tabs between fields that hold words and blanks ("1\tred apple\t3": tabs separate those
@@ -35,6 +44,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,7 +64,7 @@ public:
     // Whether a field is a number by the import's rule, quotes and blanks around it aside.
     static bool IsNumberField(std::string_view field);
     // Whether a field is written as a number, quotes and blanks around it aside, whether a cell
-    // holds it or not (1e30).
+    // holds it or not (1e30), whatever letter writes its exponent (1.5D+03).
     static bool IsWrittenAsNumber(std::string_view field);
     // Whether a field is written as a number or as a missing one (NA, NaN, inf), as the last
     // fields of a row may be.
@@ -72,6 +82,10 @@ private:
     struct Line {
         std::size_t start = 0;
         std::size_t width = 0;
+        // Its fields' kinds (GTableShape::KindsOf).
+        std::string kinds;
+        // Whether its first field ends with a colon, a key before its value ("Boxcar: 2").
+        bool keyFirst = false;
         // The fields before its first number (all of them when it holds none).
         std::size_t leadingTexts = 0;
         bool holdsNumber = false;
@@ -98,17 +112,23 @@ private:
     // holds two numbers lined up with blanks.
     static bool SplitsAtOtherSeparators(std::string_view line,
                                         const std::vector<std::string_view>& fields);
+    // Whether a field is a number that a comma or a semicolon ends ("3,"): the line is split at
+    // them, when every line that holds a number is ("a 1 3, z 3").
+    static bool EndsNumberWithOtherSeparator(const std::vector<std::string_view>& fields);
     // Whether every line that holds a number is split at commas or semicolons.
     bool EveryNumberLineSplitsAtOtherSeparators() const;
     // The fields of the line that stand before its row's numbers (see the top), when the
     // table's rows end with `trailing` numbers.
     static std::size_t RowNameFields(const Line& line, std::size_t trailing);
-    // Marks the data lines (see the top); whether there is one.
-    bool MarkDataLines();
+    // Marks the data lines (see the top), the rows that fit the shape most lines agree on among
+    // them; whether there is one.
+    bool MarkDataLines(const std::optional<GTableShape>& shape);
     // The index of the first line of the longest run of data lines.
     std::size_t FirstLineOfLongestRun() const;
     // The rule for the table whose first data line is lines[first].
     GTextFieldRule RuleFor(std::size_t first) const;
+    // The rule for the table whose rows most lines fit the shape of.
+    GTextFieldRule RuleForShape(const GTableShape& shape) const;
     // Where the lines of the blocks above lines[first] begin that are of the table's kind: two
     // data lines or more, most of them `width` fields wide.
     std::vector<std::size_t> EarlierBlocksLines(std::size_t first, std::size_t width) const;

@@ -3,24 +3,22 @@
 // before that many last numbers are the row name whatever they hold ("Datsun 710", "Hornet 4
 // Drive"); otherwise the words before the line's first number are. The table's reader
 // (GBlankSeparatedTable) and the line splitter (GTextRecordReader) both ask it, each with its own
-// fields and its own test of a number, so that they agree on every line.
+// fields judged by the one test of a field (GTableShape::KindOf), so that they agree on every
+// line.
 #pragma once
 
 #include <cstddef>
-#include <limits>
 #include <span>
 
 class GRowNameRule {
 public:
-    // How many of the first fields, up to atMost, are no number by isNumber: the words before
-    // the line's first number (all of them when it holds none).
+    // How many of the first fields are no number by isNumber: the words before the line's first
+    // number (all of them when it holds none).
     template <class Field, class IsNumber>
-    static std::size_t LeadingTexts(std::span<const Field> fields, IsNumber&& isNumber,
-                                    std::size_t atMost = std::numeric_limits<std::size_t>::max())
+    static std::size_t LeadingTexts(std::span<const Field> fields, IsNumber&& isNumber)
     {
-        const std::size_t looked = fields.size() < atMost ? fields.size() : atMost;
         std::size_t count = 0;
-        while (count < looked && !isNumber(fields[count]))
+        while (count < fields.size() && !isNumber(fields[count]))
             ++count;
         return count;
     }

@@ -52,6 +52,52 @@ std::vector<bool> BlanksAfterComma(std::span<const LineSeparators> lines)
     return blanks;
 }
 
+// Whether the field is a number written with a decimal comma (1,5; -0,25): digits on both
+// sides of one comma, a sign or none before.
+bool IsDecimalCommaNumber(std::string_view field)
+{
+    if (!field.empty() && (field.front() == '-' || field.front() == '+'))
+        field.remove_prefix(1);
+    const std::size_t comma = field.find(',');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return comma != std::string_view::npos && digits(field.substr(0, comma)) &&
+           digits(field.substr(comma + 1));
+}
+
+// Whether the text is a table whose fields are separated by blanks and whose numbers are
+// written with decimal commas ("1,5  2,5"): a line of two fields or more, split at blanks,
+// whose fields are numbers, at least one of them with a decimal comma, and no tab or semicolon
+// in the lines before it. Its commas are no
+// separators: split at them, its fields would join numbers of two columns ("5  2").
+bool HoldsBlankSeparatedDecimalCommas(std::string_view text)
+{
+    GTextRecordReader reader(text.substr(0, kBytesLookedAt), GTextFieldRule::Blanks());
+    std::vector<std::string_view> fields;
+    for (std::size_t lines = 0; lines < kLinesLookedAt && reader.NextRecord(fields);) {
+        if (fields.empty() || GTextFieldRule::IsCommentLine(fields.front()))
+            continue;
+        ++lines;
+        // Tabs or semicolons separate the fields of a text that holds them.
+        const std::string_view line(
+            fields.front().data(),
+            static_cast<std::size_t>(fields.back().data() - fields.front().data()) +
+                fields.back().size());
+        if (line.find_first_of("\t;") != std::string_view::npos)
+            return false;
+        if (fields.size() < 2)
+            continue;
+        const bool numbers = std::all_of(fields.begin(), fields.end(), [](std::string_view f) {
+            return IsDecimalCommaNumber(f) || GBlankSeparatedTable::IsWrittenAsNumber(f);
+        });
+        if (numbers && std::any_of(fields.begin(), fields.end(), IsDecimalCommaNumber))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 GTextFieldRule GTextFieldRule::TabsAndCommas() { return GTextFieldRule{}; }
@@ -105,6 +151,9 @@ GTextFieldRule GTextFieldRule::ChooseForPlainColumns(std::string_view text)
 {
     if (std::optional<GTextFieldRule> blanks = GBlankSeparatedTable::FindRule(text))
         return *std::move(blanks);
+    // Decimal commas between blanks are no separators: each field stays whole, a text.
+    if (HoldsBlankSeparatedDecimalCommas(text))
+        return Blanks();
     // The lines are split at every candidate separator the way the reader splits them, so a
     // quote inside a field (an inch mark) opens nothing, and a quoted field hides what it holds.
     GTextFieldRule candidates;

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "GSource/Sources/GTableShape.h"
 
 struct GTextFieldRule {
     std::string m_Separators = "\t,";
@@ -49,6 +52,10 @@ struct GTextFieldRule {
     // The width of most data lines, their row names one field: a line of that width is a row
     // of the table, never a footer, even with a word last ("New Hampshire 3 4 good"). 0: unknown.
     std::size_t m_nTableWidth = 0;
+    // The shape most rows of a blank-separated table agree on: where it is known, each line
+    // from m_nDataFrom on splits as it fits the shape, or is one field, the whole line
+    // (GTableShape), and the three counts above are left unused.
+    std::optional<GTableShape> m_Shape;
     // A "#" outside quotes where a field begins, right after a number or right after a quoted
     // field ends the line's fields: what follows it on a data line is a comment, left out. One
     // inside or at the end of a word is the word's ("No#3", "A#").
@@ -76,7 +83,8 @@ struct GTextFieldRule {
     static GTextFieldRule Blanks(std::size_t splitFrom = 0);
 
     // The rule for plain columns: blanks for a blank-separated table (GBlankSeparatedTable
-    // tells its lines apart);
+    // tells its lines apart), and for numbers written with decimal commas between blanks
+    // ("1,5  2,5": each field whole, a text);
     // otherwise from the first lines of the text that are no comment lines (outside quoted
     // fields, a quoted field being one that opens with a quote where a field begins, as the
     // reader takes it), from the line above the first one that holds mostly numbers (its names

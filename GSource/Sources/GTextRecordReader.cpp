@@ -6,6 +6,7 @@
 #include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Sources/GBlankSeparatedTable.h"
 #include "GSource/Sources/GRowNameRule.h"
+#include "GSource/Sources/GTableShape.h"
 #include "GSource/Sources/GTextImportNumber.h"
 
 GTextRecordReader::GTextRecordReader(std::string_view text, const GTextFieldRule& rule,
@@ -187,27 +188,27 @@ namespace {
 std::string_view BytesOf(std::string_view field) { return field; }
 std::string_view BytesOf(const GTextRecordField& field) { return field.bytes; }
 
-// Whether the field is written as a number, whether a cell holds it or not.
-bool IsNumber(std::string_view field) { return GBlankSeparatedTable::IsWrittenAsNumber(field); }
-bool IsNumber(const GTextRecordField& field)
+// The one judgement of a field that the table's reader makes too (GTableShape::KindOf); a
+// number the record reader read is one by it.
+char KindOf(std::string_view field) { return GTableShape::KindOf(field); }
+char KindOf(const GTextRecordField& field)
 {
-    using Kind = GTextRecordField::Kind;
-    if (field.kind != Kind::kGeneral)
-        return field.kind == Kind::kNumber;
-    return GBlankSeparatedTable::IsWrittenAsNumber(field.bytes);
+    return field.kind == GTextRecordField::Kind::kNumber ? GTableShape::kNumber
+                                                         : GTableShape::KindOf(field.bytes);
+}
+
+// Whether the field is written as a number, whether a cell holds it or not.
+template <class Field>
+bool IsNumber(const Field& field)
+{
+    return KindOf(field) == GTableShape::kNumber;
 }
 
 // Whether the field is written as a number or as a missing one.
-bool IsNumberOrMissing(std::string_view field)
+template <class Field>
+bool IsNumberOrMissing(const Field& field)
 {
-    return GBlankSeparatedTable::IsNumberOrMissing(field);
-}
-bool IsNumberOrMissing(const GTextRecordField& field)
-{
-    using Kind = GTextRecordField::Kind;
-    if (field.kind == Kind::kNumber || field.kind == Kind::kEmpty)
-        return field.kind == Kind::kNumber;
-    return GBlankSeparatedTable::IsNumberOrMissing(field.bytes);
+    return KindOf(field) != GTableShape::kWord;
 }
 
 // Whether a line with words before its first number beyond the row names is a footer of words
@@ -245,14 +246,24 @@ void GTextRecordReader::ShapeRecord(std::vector<Field>& fields) const
     const std::size_t start = m_nRecordStart;
     // Picks the overloads that make fields of this kind.
     const Field* const kind = nullptr;
-    // The title lines were read whole or split already (IsWholeLine).
-    if (fields.empty() || start < m_Rule.m_nSplitFrom)
+    if (fields.empty())
         return;
+    // The title lines were read whole (IsWholeLine); the lines of an earlier block of the table
+    // split as its rows do.
+    if (start < m_Rule.m_nSplitFrom) {
+        if (m_Rule.m_Shape)
+            ShapeByTable(fields);
+        return;
+    }
     if (start < m_Rule.m_nDataFrom) {
         // The names line, after the fields of the row names it does not name.
         if (start == m_Rule.m_nSplitFrom)
             fields.insert(fields.begin(), m_Rule.m_nNamesShift,
                           EmptyField(m_Text.substr(start, 0), kind));
+        return;
+    }
+    if (m_Rule.m_Shape) {
+        ShapeByTable(fields);
         return;
     }
     const std::span<const Field> all(fields);
@@ -280,8 +291,31 @@ void GTextRecordReader::ShapeRecord(std::vector<Field>& fields) const
         });
     if (rowName == 0 || names <= rowName)
         return;
+    JoinRowName(fields, names - rowName + 1);
+}
+
+template <class Field>
+void GTextRecordReader::ShapeByTable(std::vector<Field>& fields) const
+{
+    std::string& kinds = m_Kinds;
+    kinds.clear();
+    for (const Field& field : fields)
+        kinds += KindOf(field);
+    const std::size_t joined = m_Rule.m_Shape->Split(kinds);
+    if (joined == GTableShape::kWholeLine) {
+        const std::string_view line = m_Text.substr(m_nRecordStart, m_Position - m_nRecordStart);
+        fields.assign(1, MadeField(WithoutNumberBlanks(line), static_cast<const Field*>(nullptr)));
+        return;
+    }
+    if (joined >= 2)
+        JoinRowName(fields, joined);
+}
+
+template <class Field>
+void GTextRecordReader::JoinRowName(std::vector<Field>& fields, std::size_t joined) const
+{
+    const Field* const kind = nullptr;
     // The first fields are one row name, unless one of them is quoted (a name of its own).
-    const std::size_t joined = names - rowName + 1;
     if (std::any_of(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(joined),
                     [](const Field& field) { return IsQuoted(BytesOf(field)); }))
         return;

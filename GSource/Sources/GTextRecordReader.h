@@ -103,6 +103,13 @@ private:
     // one field.
     template <class Field>
     void ShapeRecord(std::vector<Field>& fields) const;
+    // Shapes a data line by the table's shape (GTextFieldRule::m_Shape): its row name one
+    // field, or the whole line one field when it does not split.
+    template <class Field>
+    void ShapeByTable(std::vector<Field>& fields) const;
+    // Takes the first `joined` fields together as one, the row name.
+    template <class Field>
+    void JoinRowName(std::vector<Field>& fields, std::size_t joined) const;
     // Reads the next record's fields with readField(start), which answers where the field
     // ends, or, for a line that is one field, with takeWholeLine(its text without the blanks
     // around it); false at the end of the text.
@@ -125,6 +132,8 @@ private:
     bool m_bRecordWhole = false;
     // Whether the rule splits some lines by what they hold (ShapeRecord).
     bool m_bShapesLines = false;
+    // The kinds of the fields of the line being shaped, kept to spare an allocation a line.
+    mutable std::string m_Kinds;
     std::array<bool, 256> m_Separator{};
     std::array<bool, 256> m_FieldStop{};
     // The bytes that end a field that is a number: those that end any field, and a comment's

@@ -637,6 +637,166 @@ TEST_F(GTextImportSourceTest, EveryLineSplitsAsItsWriterMeantIt)
     }
 }
 
+// Each blank-separated table read as its writer meant it, through File > Import: its columns
+// are what most rows agree on (row names, numbers, words after them); a row name may hold
+// numbers where the rest of its row fits; a line that does not fit is kept whole rather than
+// shifted into other columns; a comma or a decimal comma makes no number of pieces. (Each row
+// below was shifted, cut or lost: "Datsun | 710 | 11.5", "c 3 4 | 5", "1 | 5  2 | 5", a |
+// 1 | "3," | z | 3, a footer's words in three columns.)
+TEST_F(GTextImportSourceTest, EveryRowReadsInTheColumnsItsTableAgreesOn)
+{
+    // The file's text and, column by column, the cells its writer meant.
+    const ImportCase cases[] = {
+        {"row names holding a number, a word last",
+         "Mazda RX4 16.2 4 manual\nDatsun 710 11.5 8 auto\n",
+         {{"'Mazda RX4'", "'Datsun 710'"}, {"16.2", "11.5"}, {"4", "8"}, {"'manual'", "'auto'"}}},
+        {"a row name holding a number beside one without",
+         "Cheerios 110 2.5 6 enriched\nBasic 4 173 4.0 7 enriched\n",
+         {{"'Cheerios'", "'Basic 4'"},
+          {"110", "173"},
+          {"2.5", "4"},
+          {"6", "7"},
+          {"'enriched'", "'enriched'"}}},
+        {"a row with more numbers than the others",
+         "a 1\nb 2\nc 3 4 5\n",
+         {{"'a'", "'b'", "'c'"}, {"1", "2", "3"}, {"''", "''", "4"}, {"''", "''", "5"}}},
+        {"a print() of mtcars with a text column",
+         "                mpg cyl am      type\nMazda RX4      21.0   6  1    manual\nDatsun 710   "
+         "  22.8   4  1    manual\nHornet 4 Drive 21.4   6  0 automatic\nValiant        18.1   6  "
+         "0 automatic\n",
+         {{"''", "'Mazda RX4'", "'Datsun 710'", "'Hornet 4 Drive'", "'Valiant'"},
+          {"'mpg'", "21", "22.8", "21.4", "18.1"},
+          {"'cyl'", "6", "4", "6", "6"},
+          {"'am'", "1", "1", "0", "0"},
+          {"'type'", "'manual'", "'manual'", "'automatic'", "'automatic'"}}},
+        {"a print() of mtcars with a word last in one row",
+         "                mpg cyl carb\nMazda RX4      21.0   6    4\nDatsun 710     22.8   4    "
+         "1\nHornet 4 Drive 21.4   6 none\nValiant        18.1   6    1\n",
+         {{"''", "'Mazda RX4'", "'Datsun 710'", "'Hornet 4 Drive'", "'Valiant'"},
+          {"'mpg'", "21", "22.8", "21.4", "18.1"},
+          {"'cyl'", "6", "4", "6", "6"},
+          {"'carb'", "4", "1", "'none'", "1"}}},
+        {"row names of three and four words above the longest run",
+         "                          body  brain\nArctic fox               3.385  44.50\nArctic "
+         "ground squirrel   0.920   5.70\nAfrican giant pouched rat 1.000  6.60\nOwl monkey        "
+         "       0.480  15.50\nCow                    465.000 423.00\nGrey wolf               "
+         "36.330 119.50\n",
+         {{"''", "'Arctic fox'", "'Arctic ground squirrel'", "'African giant pouched rat'",
+           "'Owl monkey'", "'Cow'", "'Grey wolf'"},
+          {"'body'", "3.385", "0.92", "1", "0.48", "465", "36.33"},
+          {"'brain'", "44.5", "5.7", "6.6", "15.5", "423", "119.5"}}},
+        {"decimal commas between blanks",
+         "1,5  2,5\n3,5  4,5\n",
+         {{"'1,5'", "'3,5'"}, {"'2,5'", "'4,5'"}}},
+        {"a comma after a number",
+         "a 1 3, z 3\nb 1 4, z 3\n",
+         {{"'a 1 3'", "'b 1 4'"}, {"' z 3'", "' z 3'"}}},
+        {"Fortran D exponents",
+         "1.5D+03 2.5D+03\n3.5D+03 4.5D+03\n",
+         {{"'1.5D+03'", "'3.5D+03'"}, {"'2.5D+03'", "'4.5D+03'"}}},
+        {"a row that begins with NA and ends with a word",
+         "NA 1.5 x\n2 2.5 y\n3 NA z\n",
+         {{"'NA'", "2", "3"}, {"1.5", "2.5", "'NA'"}, {"'x'", "'y'", "'z'"}}},
+        {"rows of fewer numbers than words",
+         "         dose group  site\nOhio      0.5  ctrl north\nNew York   NA  test south\nIowa    "
+         "  1.5  ctrl  east\n",
+         {{"''", "'Ohio'", "'New York'", "'Iowa'"},
+          {"'dose'", "0.5", "'NA'", "1.5"},
+          {"'group'", "'ctrl'", "'test'", "'ctrl'"},
+          {"'site'", "'north'", "'south'", "'east'"}}},
+        {"a footer holding a number, under row names",
+         "x 1 2\ny 3 4\nEnd of data. 3 readings.\n",
+         {{"'x'", "'y'", "'End of data. 3 readings.'"}, {"1", "3", "''"}, {"2", "4", "''"}}},
+        {"an earlier block of row names holding numbers",
+         "First set of cars\nMazda RX4 21.0 6\nDatsun 710 22.8 4\nSecond set of cars\nValiant 18.1 "
+         "6\nDuster 360 14.3 8\nMerc 240D 24.4 4\n",
+         {{"'First set of cars'", "'Mazda RX4'", "'Datsun 710'", "'Second set of cars'",
+           "'Valiant'", "'Duster 360'", "'Merc 240D'"},
+          {"''", "21", "22.8", "''", "18.1", "14.3", "24.4"},
+          {"''", "6", "4", "''", "6", "8", "4"}}},
+        {"a footer holding a number, in a table of two columns",
+         "1 2\n3 4\nEnd of data. 3 readings.\n",
+         {{"1", "3", "'End of data. 3 readings.'"}, {"2", "4", "''"}}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(ImportCommand(Write("printed.txt", c.text)), 0) << c.what;
+        const CellTable read = TypedCells();
+        EXPECT_EQ(read, c.cells) << c.what;
+    }
+}
+
+// The "key: value" lines a spectrometer writes above its table stay text rows in the first
+// column, whatever numbers they hold: the Intensity column holds the readings alone. (Averages
+// 10 and Boxcar 2 were read into it, and its mean was pulled down.)
+TEST_F(GTextImportSourceTest, SettingsAboveATableStayTextRows)
+{
+    const std::vector<std::string> settings = {"Averages: 10",
+                                               "Boxcar: 2",
+                                               "Integration Time (sec): 0.1",
+                                               "Date: Mon Sep 12 10:11:12 2022",
+                                               "User: lab",
+                                               "Spectrometer: USB4000",
+                                               "Trigger mode: 0",
+                                               "Dark correction: false",
+                                               "Nonlinearity: false",
+                                               "XAxis mode: Wavelengths",
+                                               "Pixels: 30",
+                                               "Scans: 3",
+                                               "Gain: 1",
+                                               "Offset: 0",
+                                               "Temperature: 21.5",
+                                               "Lamp: on",
+                                               "Slit: 25",
+                                               "Filter: none",
+                                               "Grating: 1",
+                                               "Stored: yes"};
+    std::string text;
+    for (const std::string& line : settings)
+        text += line + "\n";
+    double sum = 0.0;
+    for (int i = 0; i < 30; ++i) {
+        const double intensity = 1100.0 + 2.0 * i;
+        sum += intensity;
+        text += std::to_string(400.0 + 0.5 * i) + "\t" + std::to_string(intensity) + "\n";
+    }
+    ASSERT_EQ(ImportCommand(Write("spectrum.txt", text)), 0);
+    const std::vector<GColumn*> columns = Columns(Sets().back());
+    ASSERT_EQ(columns.size(), 2u);
+    std::vector<std::string> firstColumn = DataWorldBuilder::Describe(columns[0]);
+    firstColumn.resize(settings.size());
+    EXPECT_EQ(firstColumn, settings);
+    double readSum = 0.0;
+    int readings = 0;
+    for (int row = 0; row < columns[1]->GetCellCount(); ++row) {
+        const GCell& cell = columns[1]->GetCellAt(row);
+        if (cell.GetKind() == kCellText)
+            continue;
+        readSum += cell.GetValue();
+        ++readings;
+    }
+    EXPECT_EQ(readings, 30);
+    EXPECT_DOUBLE_EQ(readSum / readings, sum / 30);
+}
+
+// The table's reader and the line splitter judge every field alike, however many words begin
+// a row: a names line stands over the number columns of rows that begin with 70 words as over
+// those of rows that begin with 3. (Past 64 words the reader took such rows for lines without
+// a number, and the names line became a title.)
+TEST_F(GTextImportSourceTest, BothReadersJudgeEveryFieldAlike)
+{
+    for (const int words : {3, 70}) {
+        std::string name;
+        for (int i = 0; i < words; ++i)
+            name += "w" + std::to_string(i) + " ";
+        ASSERT_EQ(ImportCommand(Write("words.txt", "a b\n" + name + "1 2\n" + name + "3 4\n")), 0);
+        const CellTable cells = TypedCells();
+        ASSERT_EQ(cells.size(), static_cast<std::size_t>(words + 2)) << words;
+        EXPECT_EQ(cells[words], (std::vector<std::string>{"'a'", "1", "3"})) << words;
+        EXPECT_EQ(cells[words + 1], (std::vector<std::string>{"'b'", "2", "4"})) << words;
+        EXPECT_EQ(cells[0], (std::vector<std::string>{"''", "'w0'", "'w0'"})) << words;
+    }
+}
+
 // A "#" is a comment only where a field begins or right after a number: one inside or at the end
 // of a word is the word's, so a sample named "No#3" or "A#" keeps its row. (The row was cut at
 // the "#", and its numbers became one text.)
