@@ -379,6 +379,23 @@ bool GColumn::ClearCellRows(const GRowRanges& rows)
     return true;
 }
 
+void GColumn::PutBackCellRows(const GRowRanges& rows, const GCellStore& cells)
+{
+    int from = 0;
+    const GRowRanges named = rows.ClippedTo(GetCellCount());
+    for (const auto& [first, last] : named.Ranges())
+        for (int row = first; row <= last && from < cells.Size(); ++row)
+            m_Cells.Set(row, cells.Get(from++));
+}
+
+void GColumn::RecacheDisplayTexts(const std::vector<std::pair<int32_t, std::string>>& texts)
+{
+    ClearCachedTexts();
+    for (const auto& [row, text] : texts)
+        if (row >= 0 && row < GetCellCount() && m_Cells.Kind(row) != kCellText && !text.empty())
+            m_Cells.CacheDisplayText(row, text);
+}
+
 void GColumn::StrikeThroughCells(int first, int last, bool strike)
 {
     if (!ClampRange(first, last))
