@@ -810,10 +810,20 @@ void GCellStore::Erase(const GRowRanges& gone)
 
 GCellStore GCellStore::CopyRows(const GRowRanges& rows) const
 {
+    // Every row: the copy shares the arrays, as a copy of the whole store does.
+    if (static_cast<std::size_t>(rows.Count()) == m_nRows)
+        return *this;
     GCellStore copy;
-    for (const auto& [first, last] : rows.Ranges())
+    for (const auto& [first, last] : rows.Ranges()) {
+        // Valid numbers alone are their values: a range is copied in one step.
+        if (AllValidNumbers() && ValuesKept()) {
+            copy.AppendValidNumbers(Values().subspan(static_cast<std::size_t>(first),
+                                                     static_cast<std::size_t>(last - first) + 1));
+            continue;
+        }
         for (int row = first; row <= last; ++row)
             copy.Append(Get(row), 1);
+    }
     return copy;
 }
 

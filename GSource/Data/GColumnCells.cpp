@@ -381,8 +381,14 @@ bool GColumn::ClearCellRows(const GRowRanges& rows)
 
 void GColumn::PutBackCellRows(const GRowRanges& rows, const GCellStore& cells)
 {
-    int from = 0;
     const GRowRanges named = rows.ClippedTo(GetCellCount());
+    // Every row given back: the column takes the kept cells whole, sharing their arrays, as the
+    // restore of a snapshot does, instead of setting millions of rows one by one.
+    if (named.Count() == GetCellCount() && cells.Size() == GetCellCount()) {
+        m_Cells = cells;
+        return;
+    }
+    int from = 0;
     for (const auto& [first, last] : named.Ranges())
         for (int row = first; row <= last && from < cells.Size(); ++row)
             m_Cells.Set(row, cells.Get(from++));
