@@ -169,6 +169,43 @@ void EraseRanges(GCopyOnWrite<std::vector<T>>& array, const GRowRanges& gone)
     array.Adopt(std::move(own));
 }
 
+// The array with `fill` put in as the named rows (the rows they will have), later elements
+// moved down, in one pass from the end.
+template <class T>
+void InsertRanges(GCopyOnWrite<std::vector<T>>& array, const GRowRanges& rows, T fill)
+{
+    std::vector<T>& own = array.Edit();
+    std::size_t source = own.size();
+    own.resize(own.size() + static_cast<std::size_t>(rows.Count()), fill);
+    std::size_t target = own.size();
+    const auto at = [&own](std::size_t row) {
+        return own.begin() + static_cast<std::ptrdiff_t>(row);
+    };
+    const auto& ranges = rows.Ranges();
+    for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
+        const auto first = static_cast<std::size_t>(range->first);
+        const auto after = static_cast<std::size_t>(range->second) + 1;
+        const std::size_t run = target - after;
+        std::move_backward(at(source - run), at(source), at(target));
+        source -= run;
+        target = first;
+        std::fill(at(first), at(after), fill);
+    }
+}
+
+// A map keyed by row after the named rows were put in.
+template <class Map>
+void InsertRowsIntoMap(Map& map, const GRowRanges& rows)
+{
+    if (map.empty())
+        return;
+    Map moved;
+    moved.reserve(map.size());
+    for (auto& [row, part] : map)
+        moved.emplace(rows.RowWithInserted(row), std::move(part));
+    map = std::move(moved);
+}
+
 // n copies of `element` appended.
 template <class T>
 void AppendCopies(GCopyOnWrite<std::vector<T>>& array, std::size_t n, T element)
@@ -722,6 +759,16 @@ bool GCellStore::CachesADisplayText() const
     return any;
 }
 
+std::vector<std::pair<int32_t, std::string>> GCellStore::CachedDisplayTexts() const
+{
+    std::vector<std::pair<int32_t, std::string>> cached;
+    Texts().ForEach([&](int32_t row, std::string_view text) {
+        if (Kind(row) != kCellText)
+            cached.emplace_back(row, std::string(text));
+    });
+    return cached;
+}
+
 void GCellStore::CacheDisplayText(int row, std::string text)
 {
     if (!AllKeptTexts() || text.empty())
@@ -759,6 +806,51 @@ void GCellStore::Erase(const GRowRanges& gone)
             EraseRowsFromMap(*rare, gone);
     }
     ForgetSharedShapeWhenEmpty();
+}
+
+GCellStore GCellStore::CopyRows(const GRowRanges& rows) const
+{
+    // Every row: the copy shares the arrays, as a copy of the whole store does.
+    if (static_cast<std::size_t>(rows.Count()) == m_nRows)
+        return *this;
+    GCellStore copy;
+    for (const auto& [first, last] : rows.Ranges()) {
+        // Valid numbers alone are their values: a range is copied in one step.
+        if (AllValidNumbers() && ValuesKept()) {
+            copy.AppendValidNumbers(Values().subspan(static_cast<std::size_t>(first),
+                                                     static_cast<std::size_t>(last - first) + 1));
+            continue;
+        }
+        for (int row = first; row <= last; ++row)
+            copy.Append(Get(row), 1);
+    }
+    return copy;
+}
+
+bool GCellStore::InsertRows(const GRowRanges& rows, const GCellStore& cells)
+{
+    const auto inserted = static_cast<std::size_t>(rows.Count());
+    if (rows.Empty() || static_cast<std::size_t>(cells.Size()) != inserted ||
+        rows.Ranges().front().first < 0 ||
+        static_cast<std::size_t>(rows.Ranges().back().second) >= m_nRows + inserted)
+        return false;
+    m_Stamp.Renew();
+    // The rows come in as cells the store already describes (a 0 value, the shape every row
+    // shares), each then made the cell it was.
+    if (ValuesKept())
+        InsertRanges(m_Values, rows, 0.0);
+    if (!EveryRowSameShape())
+        InsertRanges(m_Shapes, rows, kValidNumberShape);
+    if (auto* texts = m_Texts.EditIfMade())
+        texts->InsertRows(rows);
+    if (auto* rare = m_RareShapes.EditIfMade())
+        InsertRowsIntoMap(*rare, rows);
+    m_nRows += inserted;
+    int from = 0;
+    for (const auto& [first, last] : rows.Ranges())
+        for (int row = first; row <= last; ++row)
+            Set(row, cells.Get(from++));
+    return true;
 }
 
 void GCellStore::Reorder(const std::vector<int>& order)

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "GSource/Core/GChangeStamp.h"
@@ -135,6 +136,8 @@ public:
     void ClearDisplayTexts();
     // Only for a number cell whose display text is being cached.
     void CacheDisplayText(int row, std::string text);
+    // Each number cell's cached display text, with its row, in no particular order.
+    std::vector<std::pair<int32_t, std::string>> CachedDisplayTexts() const;
 
     // The values of all rows, whatever their status or kind; none while no row is a number and
     // every value is 0 (ValuesKept false): read those through Value.
@@ -167,6 +170,12 @@ public:
     void Erase(int first, int last);
     // The named rows gone in one pass; they must be rows of the store.
     void Erase(const GRowRanges& gone);
+    // The cells of the named rows (rows of the store), in row order, as a store of their own.
+    GCellStore CopyRows(const GRowRanges& rows) const;
+    // The cells of `cells`, in order, put in as the named rows (the rows they will have: later
+    // rows move down); false, nothing changed, unless `cells` holds one cell for each named row
+    // and every named row falls inside the store that results.
+    bool InsertRows(const GRowRanges& rows, const GCellStore& cells);
     // Row i takes the cell of row order[i] (a default GCell when that is no row); rows past the
     // order's length stay.
     void Reorder(const std::vector<int>& order);

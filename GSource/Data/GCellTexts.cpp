@@ -314,6 +314,24 @@ void GCellTexts::EraseRows(const GRowRanges& erased)
         m_OutOfOrder.Reset();
 }
 
+void GCellTexts::InsertRows(const GRowRanges& inserted)
+{
+    if (inserted.Empty() || Empty())
+        return;
+    const auto moved = [&](int32_t row) { return inserted.RowWithInserted(row); };
+    // Made anew before either part is taken, as EraseRows does.
+    std::unordered_map<int32_t, std::string> kept;
+    kept.reserve(m_OutOfOrder.Get().size());
+    for (const auto& [row, text] : m_OutOfOrder.Get())
+        kept.emplace(moved(row), text);
+    // Rows keep their order, so the blocks do.
+    RebuildInOrder(moved);
+    if (!kept.empty())
+        m_OutOfOrder.Edit() = std::move(kept);
+    else
+        m_OutOfOrder.Reset();
+}
+
 void GCellTexts::Reorder(const std::vector<int>& order, int32_t count)
 {
     if (Empty())

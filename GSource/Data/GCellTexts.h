@@ -66,6 +66,9 @@ public:
     // The texts after the rows went: later rows move up.
     void EraseRows(const GRowRanges& erased);
     void EraseRows(int32_t first, int32_t last) { EraseRows(GRowRanges({{first, last}})); }
+    // The texts after rows were put in where the ranges say (without texts): later rows move
+    // down.
+    void InsertRows(const GRowRanges& inserted);
     // The texts after row i took the cell of row order[i] (no text when that is no row of the
     // `count`); texts of rows past the order's length stay.
     void Reorder(const std::vector<int>& order, int32_t count);

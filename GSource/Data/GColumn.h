@@ -157,6 +157,21 @@ public:
     // Answers whether any cell was named.
     bool DeleteCellRows(const GRowRanges& rows);
     bool ClearCellRows(const GRowRanges& rows);
+    // What an undo step of such a command keeps and gives back: the cells of the named rows
+    // (rows of the column), and those cells put in again as those rows or over them. No notice.
+    GCellStore CopyCellRows(const GRowRanges& rows) const { return m_Cells.CopyRows(rows); }
+    bool InsertCellRows(const GRowRanges& rows, const GCellStore& cells)
+    {
+        return m_Cells.InsertRows(rows, cells);
+    }
+    void PutBackCellRows(const GRowRanges& rows, const GCellStore& cells);
+    // The number cells' cached display texts, which Clear drops from every row, and those
+    // texts cached again in place of the ones the column holds.
+    std::vector<std::pair<int32_t, std::string>> GetCachedDisplayTexts() const
+    {
+        return m_Cells.CachedDisplayTexts();
+    }
+    void RecacheDisplayTexts(const std::vector<std::pair<int32_t, std::string>>& texts);
     void StrikeThroughCells(int first, int last, bool strike);
     void ReorderCells(const std::vector<int>& order);
     // The rows in the order the data-set sort puts them (SortedRowOrder), read in place.

@@ -379,6 +379,29 @@ bool GColumn::ClearCellRows(const GRowRanges& rows)
     return true;
 }
 
+void GColumn::PutBackCellRows(const GRowRanges& rows, const GCellStore& cells)
+{
+    const GRowRanges named = rows.ClippedTo(GetCellCount());
+    // Every row given back: the column takes the kept cells whole, sharing their arrays, as the
+    // restore of a snapshot does, instead of setting millions of rows one by one.
+    if (named.Count() == GetCellCount() && cells.Size() == GetCellCount()) {
+        m_Cells = cells;
+        return;
+    }
+    int from = 0;
+    for (const auto& [first, last] : named.Ranges())
+        for (int row = first; row <= last && from < cells.Size(); ++row)
+            m_Cells.Set(row, cells.Get(from++));
+}
+
+void GColumn::RecacheDisplayTexts(const std::vector<std::pair<int32_t, std::string>>& texts)
+{
+    ClearCachedTexts();
+    for (const auto& [row, text] : texts)
+        if (row >= 0 && row < GetCellCount() && m_Cells.Kind(row) != kCellText && !text.empty())
+            m_Cells.CacheDisplayText(row, text);
+}
+
 void GColumn::StrikeThroughCells(int first, int last, bool strike)
 {
     if (!ClampRange(first, last))

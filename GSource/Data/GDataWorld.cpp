@@ -118,7 +118,25 @@ int32_t GDataWorld::CopyDataFrom(GStdObject* snapshot)
 
 int32_t GDataWorld::GetUndoKind(int32_t message)
 {
+    if (m_pCellRowsPlan != nullptr)
+        return kUndoCellRows;
     return message == GPageMsg::kEditCell ? kUndoTableCell : kUndoSnapshot;
+}
+
+GUndoObject GDataWorld::MakeCellRowsUndoRecord()
+{
+    CheckMemoryFailure();
+    GUndoObject record(kUndoCellRows);
+    if (m_pCellRowsPlan != nullptr) {
+        record.SetData(GCellRowsUndoRecord::BeforeChange(*this, *m_pCellRowsPlan).release());
+        return record;
+    }
+    // A redo about to run: its undo is the reversal of what it restores.
+    const GUndoList redo = GetRedoList();
+    if (!redo.empty() && redo.front().GetKind() == kUndoCellRows && redo.front().GetData())
+        record.SetData(
+            static_cast<GCellRowsUndoRecord*>(redo.front().GetData())->Reversal(*this).release());
+    return record;
 }
 
 void GDataWorld::FillCellUndoRecord(GCellUndoRecord* record)
@@ -137,6 +155,8 @@ void GDataWorld::FillCellUndoRecord(GCellUndoRecord* record)
 
 GUndoObject GDataWorld::MakeUndoRecord(int32_t kind)
 {
+    if (kind == kUndoCellRows)
+        return MakeCellRowsUndoRecord();
     if (kind == kUndoTableCell) {
         CheckMemoryFailure();
         auto cell = std::make_unique<GCellUndoRecord>();
@@ -163,6 +183,13 @@ GUndoObject GDataWorld::MakeRedoRecord(GUndoObject source)
             return GStdUndoObject::MakeRedoRecord(source);
         const CellsLeftOut leftOut(this, std::move(withoutCells));
         return GStdUndoObject::MakeRedoRecord(source);
+    }
+    if (source.GetKind() == kUndoCellRows) {
+        CheckMemoryFailure();
+        GUndoObject record(kUndoCellRows);
+        if (const auto* rows = static_cast<GCellRowsUndoRecord*>(source.GetData()))
+            record.SetData(rows->Reversal(*this).release());
+        return record;
     }
     if (source.GetKind() != kUndoTableCell)
         return GStdUndoObject::MakeRedoRecord(source);
@@ -200,6 +227,8 @@ void GDataWorld::RestoreUndoRecord(GUndoObject record)
     SendMessageToChildren(GCoreMsg::kSetTag, &untag, false);
     if (record.GetKind() == kUndoTableCell)
         RestoreTableCell(*static_cast<GCellUndoRecord*>(record.GetData()));
+    else if (record.GetKind() == kUndoCellRows)
+        static_cast<GCellRowsUndoRecord*>(record.GetData())->Restore(*this);
     else
         CopyDataFrom(static_cast<GStdObject*>(record.GetData()));
     PostRestoredFromUndo();
@@ -219,6 +248,48 @@ void GDataWorld::DeleteUndoData(GUndoObject* record)
         delete static_cast<GStdObject*>(record->GetData());
     else if (record->GetKind() == kUndoTableCell)
         delete static_cast<GCellUndoRecord*>(record->GetData());
+    else if (record->GetKind() == kUndoCellRows)
+        delete static_cast<GCellRowsUndoRecord*>(record->GetData());
+}
+
+namespace {
+
+// Every cell of the columns under a snapshot that keeps their cells.
+std::size_t CountSnapshotCells(GStdObject* snapshot)
+{
+    std::size_t cells = 0;
+    for (GStdObject* child : snapshot->GetChildren()) {
+        if (child == nullptr)
+            continue;
+        if (const auto* column = dynamic_cast<const GColumn*>(child);
+            column != nullptr && child->GetCloneAllData())
+            cells += static_cast<std::size_t>(column->GetCellCount());
+        cells += CountSnapshotCells(child);
+    }
+    return cells;
+}
+
+std::size_t CountRecordCells(const GUndoObject& record)
+{
+    if (record.GetData() == nullptr)
+        return 0;
+    if (record.GetKind() == GDataWorld::kUndoSnapshot)
+        return CountSnapshotCells(static_cast<GStdObject*>(record.GetData()));
+    if (record.GetKind() == GDataWorld::kUndoCellRows)
+        return static_cast<GCellRowsUndoRecord*>(record.GetData())->CountCells();
+    return record.GetKind() == GDataWorld::kUndoTableCell ? 1 : 0;
+}
+
+}  // namespace
+
+std::size_t GDataWorld::CountCellsHeldForUndo()
+{
+    std::size_t cells = 0;
+    for (const GUndoObject& record : GetUndoList())
+        cells += CountRecordCells(record);
+    for (const GUndoObject& record : GetRedoList())
+        cells += CountRecordCells(record);
+    return cells;
 }
 
 // ---- Clone-all-data bracket ----

@@ -29,6 +29,7 @@
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Core/GStdUndoObject.h"
 #include "GSource/Data/GCell.h"
+#include "GSource/Data/GCellRowsUndoRecord.h"
 #include "GSource/Data/GDataBoundsCache.h"
 #include "GSource/Data/GManualColumnDialogData.h"
 #include "GSource/Data/GTracePair.h"
@@ -62,9 +63,11 @@ struct GColumnNameAndID {
 
 class GDataWorld : public GStdUndoObject {
 public:
-    // Undo record kinds: a whole snapshot, or one table cell.
+    // Undo record kinds: a whole snapshot, one table cell, or some rows of columns
+    // (GCellRowsUndoRecord).
     static constexpr int32_t kUndoSnapshot = 1;
     static constexpr int32_t kUndoTableCell = 10;
+    static constexpr int32_t kUndoCellRows = 11;
 
     // Type 4 with the brain as parent; broadcasting on. Clone makes its snapshots with it too.
     GDataWorld();
@@ -115,6 +118,24 @@ public:
     private:
         GDataWorld* m_pWorld;
     };
+
+    // ---- Undo of a Clear or Delete of some rows ----
+    // While it lives, the data world's undo record is the cells of the planned rows
+    // (GCellRowsUndoRecord) instead of a snapshot: the command changes nothing else of it.
+    class CellRowsBracket {
+    public:
+        // No plan leaves the snapshot as it is.
+        CellRowsBracket(GDataWorld* world, const GCellRowsUndoRecord::Plan* plan);
+        ~CellRowsBracket();
+        CellRowsBracket(const CellRowsBracket&) = delete;
+        CellRowsBracket& operator=(const CellRowsBracket&) = delete;
+
+    private:
+        GDataWorld* m_pWorld;
+    };
+    // The cells the data world's undo and redo records hold: those of each record of rows,
+    // and every cell of each column a snapshot keeps whole.
+    std::size_t CountCellsHeldForUndo();
 
     // The object factory for the types 34, 36 and 37: 1 made, -1 otherwise.
     int32_t AllocateStdObject(GAllocateStdObjectRequest* request);
@@ -336,6 +357,8 @@ private:
     // The text export to a file: false, after telling the user why, when the stream failed.
     bool ExportTextToFile(std::ostream& out);
     void FillCellUndoRecord(GCellUndoRecord* record);
+    // The record of rows about to change, or the one reversing the newest redo record.
+    GUndoObject MakeCellRowsUndoRecord();
     void RestoreTableCell(const GCellUndoRecord& record);
     // The data sets among the children, in order (a child that is not one trips an assertion
     // when asserted).
@@ -374,4 +397,6 @@ private:
         m_HeldFirstNamedBySet;
     bool m_bHeldColumnIDsMade = false;
     bool m_bHeldColumnIDsUsable = false;
+    // The rows a Clear or Delete is about to change, while its CellRowsBracket lives.
+    const GCellRowsUndoRecord::Plan* m_pCellRowsPlan = nullptr;
 };

@@ -43,6 +43,15 @@ GDataWorld::CloneAllDataBracket::CloneAllDataBracket(GDataWorld* world,
 
 GDataWorld::CloneAllDataBracket::~CloneAllDataBracket() { m_pWorld->ResetCloneAllData(); }
 
+GDataWorld::CellRowsBracket::CellRowsBracket(GDataWorld* world,
+                                             const GCellRowsUndoRecord::Plan* plan)
+    : m_pWorld(world)
+{
+    m_pWorld->m_pCellRowsPlan = plan;
+}
+
+GDataWorld::CellRowsBracket::~CellRowsBracket() { m_pWorld->m_pCellRowsPlan = nullptr; }
+
 // ---- Deleting ----
 
 void GDataWorld::DeleteIDs(const std::vector<int32_t>* ids)

@@ -60,3 +60,17 @@ int GRowRanges::RowAfter(int row) const
     const int64_t before = index < m_Ranges.size() ? m_CountBefore[index] : m_nCount;
     return static_cast<int>(row - before);
 }
+
+int GRowRanges::RowWithInserted(int row) const
+{
+    // A range goes before the row when it starts at or above where the row would be without
+    // the ranges after it.
+    const auto before =
+        std::partition_point(m_Ranges.begin(), m_Ranges.end(), [&](const auto& range) {
+            const auto index = static_cast<std::size_t>(&range - m_Ranges.data());
+            return static_cast<int64_t>(range.first) - m_CountBefore[index] <= row;
+        });
+    const auto count = static_cast<std::size_t>(before - m_Ranges.begin());
+    const int64_t inserted = count < m_Ranges.size() ? m_CountBefore[count] : m_nCount;
+    return static_cast<int>(row + inserted);
+}

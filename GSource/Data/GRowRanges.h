@@ -24,6 +24,9 @@ public:
     bool Contains(int row) const;
     // Where the row is once the named rows are gone: later rows move up; -1 for a named row.
     int RowAfter(int row) const;
+    // The other way: where a row is once the named rows are put in before it (the ranges name
+    // the rows they will have, and later rows move down).
+    int RowWithInserted(int row) const;
     // Calls f(begin, end) for each run of rows not named, from the end of the first range up to
     // rowCount, end excluded: what moves up when the named rows go.
     template <class F>

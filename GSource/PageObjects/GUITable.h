@@ -21,6 +21,7 @@
 #include "GSource/Core/GInPlaceEditorClient.h"
 #include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GViewTimers.h"
+#include "GSource/Data/GCellRowsUndoRecord.h"
 #include "GSource/Data/GTableCellSelection.h"
 #include "GSource/PageObjects/GDataSelection.h"
 #include "GSource/PageObjects/GTableCellRef.h"
@@ -183,6 +184,9 @@ public:
     std::vector<GColumn*> ColumnsClearAndDeleteChange();
     // The identifiers of the selected columns that Delete would leave without a cell.
     std::vector<int32_t> ColumnsDeleteEmpties();
+    // The rows each column Clear or Delete changes, for an undo step that keeps those rows
+    // alone; none when a column goes or has more than one selection, which a snapshot keeps.
+    bool PlanCellRowsUndo(bool clear, GCellRowsUndoRecord::Plan* plan);
     void ClearSelectedCells() { ClearOrDeleteSelectedCells(true); }
     // 1 applied, -1 the user cancelled the undo record, 0 without a selected column.
     int32_t StrikeOrRestoreSelectedCells(bool strike);

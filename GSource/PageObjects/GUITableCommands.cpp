@@ -137,6 +137,10 @@ int32_t GUITable::CellCommand(bool clear, bool cut)
     {
         const std::vector<int32_t> selected = GetSelectedColumnIDs();
         GDataWorld::CloneAllDataBracket bracket(world, &selected);
+        // The undo step keeps the rows the command changes, not the columns they belong to.
+        GCellRowsUndoRecord::Plan plan;
+        const bool rowsAlone = PlanCellRowsUndo(clear, &plan);
+        GDataWorld::CellRowsBracket rowsBracket(world, rowsAlone ? &plan : nullptr);
         if (brain->RecordUndoCheckpoint(kind, false, true, true, true, true)) {
             DeactivateEdit(true);
             SetFocused(true);
@@ -174,6 +178,27 @@ std::vector<int32_t> GUITable::ColumnsDeleteEmpties()
             emptied.push_back(column->GetID());
     }
     return emptied;
+}
+
+bool GUITable::PlanCellRowsUndo(bool clear, GCellRowsUndoRecord::Plan* plan)
+{
+    plan->m_bDelete = !clear;
+    plan->m_Columns.clear();
+    for (GColumn* column : ColumnsClearAndDeleteChange()) {
+        const auto isColumns = [column](const GColumnSelection& selected) {
+            return selected.columnID == column->GetID();
+        };
+        if (std::count_if(m_Selection.columns.begin(), m_Selection.columns.end(), isColumns) != 1)
+            return false;
+        const auto selected =
+            std::find_if(m_Selection.columns.begin(), m_Selection.columns.end(), isColumns);
+        GRowRanges rows = SelectedRows(*selected).ClippedTo(column->GetCellCount());
+        if (!clear && rows.Count() == column->GetCellCount())
+            return false;
+        if (!rows.Empty())
+            plan->m_Columns.push_back({column->GetID(), std::move(rows)});
+    }
+    return true;
 }
 
 void GUITable::ClearOrDeleteSelectedCells(bool clear)

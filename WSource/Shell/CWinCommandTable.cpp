@@ -167,38 +167,41 @@ void CWinCommandTable::AddAnalyzeCommands(std::vector<CWinCommand>& table)
     const auto toggle = [](int32_t message) {
         return [message](CWinMainFrame& frame) { frame.ToggleGraphTool(message); };
     };
-    table.insert(
-        table.end(),
-        {
-            {2088, "&Examine\tCtrl+E", P, toggle(GGraphMsg::kExamineOnOrOff),
-             Graph(GGraphMsg::kExamineOn)},
-            {2141, "Inte&rpolate", P, toggle(GGraphMsg::kInterpolateOnOrOff),
-             Graph(GGraphMsg::kInterpolateOn)},
-            {2125, "&Tangent", P, toggle(GGraphMsg::kTangentOnOrOff), Graph(GGraphMsg::kTangentOn)},
-            {2126, "I&ntegral", P, Page(GGraphMsg::kNewIntegral), Graph(GGraphMsg::kNewIntegral)},
-            {2127, "&Statistics", P, Page(GGraphMsg::kNewStatistics),
-             Graph(GGraphMsg::kNewStatistics)},
-            {2017, "&Linear Fit", P, Page(GGraphMsg::kNewLinearFit),
-             Graph(GGraphMsg::kNewLinearFit, true)},
-            {2019, "&Curve Fit...", P, Page(GGraphMsg::kNewCurveFit),
-             Graph(GGraphMsg::kNewCurveFit, true)},
-            {2135, "Le&gend", P, toggle(GGraphMsg::kLegendOnOrOff), Graph(GGraphMsg::kLegendOn)},
-            {2027, "Zoom Graph &In", P, Send(GGraphMsg::kZoomIn),
-             Has(GObjectTypeCode::kPageGraphCartesian)},
-            {2029, "Zoom Graph &Out", P, Send(GGraphMsg::kZoomOut),
-             Has(GObjectTypeCode::kPageGraphCartesian)},
-            {2030, "A&utoscale\tCtrl-U", P, Send(GGraphMsg::kHandleAutoscale),
-             AutoscaleRule(false)},
-            {2143, "Autoscale From &0", P, Send(GGraphMsg::kHandleAutoscale_From0),
-             AutoscaleRule(true)},
-            {1649, "Autoscale", P,
-             [](CWinMainFrame&) {
-                 GDocument* document = Document();
-                 int32_t fromZero = document != nullptr && document->GetAutoscaleFromZero();
-                 SendMessageToBrain(GGraphMsg::kAutoscale, &fromZero);
-             },
-             AutoscaleRule(std::nullopt)},
-        });
+    table.insert(table.end(),
+                 {
+                     {2088, "&Examine\tCtrl+E", P, toggle(GGraphMsg::kExamineOnOrOff),
+                      Graph(GGraphMsg::kExamineOn), MayTakeLong},
+                     {2141, "Inte&rpolate", P, toggle(GGraphMsg::kInterpolateOnOrOff),
+                      Graph(GGraphMsg::kInterpolateOn), MayTakeLong},
+                     {2125, "&Tangent", P, toggle(GGraphMsg::kTangentOnOrOff),
+                      Graph(GGraphMsg::kTangentOn), MayTakeLong},
+                     {2126, "I&ntegral", P, Page(GGraphMsg::kNewIntegral),
+                      Graph(GGraphMsg::kNewIntegral), MayTakeLong},
+                     {2127, "&Statistics", P, Page(GGraphMsg::kNewStatistics),
+                      Graph(GGraphMsg::kNewStatistics), MayTakeLong},
+                     {2017, "&Linear Fit", P, Page(GGraphMsg::kNewLinearFit),
+                      Graph(GGraphMsg::kNewLinearFit, true), MayTakeLong},
+                     {2019, "&Curve Fit...", P, Page(GGraphMsg::kNewCurveFit),
+                      Graph(GGraphMsg::kNewCurveFit, true), MayTakeLong},
+                     {2135, "Le&gend", P, toggle(GGraphMsg::kLegendOnOrOff),
+                      Graph(GGraphMsg::kLegendOn), MayTakeLong},
+                     {2027, "Zoom Graph &In", P, Send(GGraphMsg::kZoomIn),
+                      Has(GObjectTypeCode::kPageGraphCartesian), MayTakeLong},
+                     {2029, "Zoom Graph &Out", P, Send(GGraphMsg::kZoomOut),
+                      Has(GObjectTypeCode::kPageGraphCartesian), MayTakeLong},
+                     {2030, "A&utoscale\tCtrl-U", P, Send(GGraphMsg::kHandleAutoscale),
+                      AutoscaleRule(false), MayTakeLong},
+                     {2143, "Autoscale From &0", P, Send(GGraphMsg::kHandleAutoscale_From0),
+                      AutoscaleRule(true), MayTakeLong},
+                     {1649, "Autoscale", P,
+                      [](CWinMainFrame&) {
+                          GDocument* document = Document();
+                          int32_t fromZero =
+                              document != nullptr && document->GetAutoscaleFromZero();
+                          SendMessageToBrain(GGraphMsg::kAutoscale, &fromZero);
+                      },
+                      AutoscaleRule(std::nullopt), MayTakeLong},
+                 });
 }
 
 void CWinCommandTable::AddInsertAndOptionsCommands(std::vector<CWinCommand>& table)
@@ -207,40 +210,42 @@ void CWinCommandTable::AddInsertAndOptionsCommands(std::vector<CWinCommand>& tab
     const auto fitIs = [](bool linear) {
         return [linear](CWinMainFrame&) { return Rules::Enabled(Rules::SelectedFitIs(linear)); };
     };
-    table.insert(
-        table.end(),
-        {
-            {2092, "&Graph", P, Send(GGraphMsg::kNewGraphCartesian), Always()},
-            {2094, "&Histogram", P, Send(GGraphMsg::kNewGraphHistogram), Always()},
-            {2096, "&FFT Graph", P, Send(GGraphMsg::kNewGraphFFT), Always()},
-            {1999, "&Table", P, Send(GPageMsg::kCreateNewTable), Always()},
-            {2006, "Te&xt", P, Send(GPageMsg::kCreateNewText), Always()},
-            {2075, "&Rectangle", P, Send(GPageMsg::kCreateNewRectangle), Always()},
-            {2074, "&Oval", P, Send(GPageMsg::kCreateNewOval), Always()},
-            {2097, "&Graph Options...", P, Send(GGraphMsg::kOnGraphCartesianOptions),
-             Selected(kPageGraphCartesian), MayTakeLong},
-            {2099, "&Histogram Options... ", P, Send(GGraphMsg::kOnGraphHistogramOptions),
-             Selected(kPageGraphHistogram), MayTakeLong},
-            {2101, "&FFT Graph Options...", P, Send(GGraphMsg::kOnGraphFFTOptions),
-             Selected(kPageGraphFFT), MayTakeLong},
-            {2024, "T&able Options...", P, Send(GPageMsg::kTableOptions), Selected(kPageTable)},
-            {2042, "Text O&ptions...", P, Send(GPageMsg::kTextOptions), Selected(kPageText)},
-            {2021, "&Oval Options...", P, Send(GPageMsg::kOvalOptions), Selected(kPageOval)},
-            {2022, "&Rectangle Options...", P, Send(GPageMsg::kRectangleOptions),
-             Selected(kPageRectangle)},
-            {2198, "&Examine Options...", P, Send(GPageMsg::kHelperExamineOptions),
-             Selected(kPageHelperPointsTangent)},
-            {2203, "&Integral Options...", P, Send(GPageMsg::kHelperIntegralOptions),
-             Selected(kPageHelperDataIntegral)},
-            {2200, "&Statistics Options...", P, Send(GPageMsg::kHelperStatisticsOptions),
-             Selected(kPageHelperDataStatistics)},
-            {2201, "&Linear Fit Options...", P, Send(GPageMsg::kHelperLinearFitOptions),
-             fitIs(true)},
-            {2202, "&Curve Fit Options...", P, Send(GPageMsg::kHelperCurveFitOptions),
-             fitIs(false)},
-            {2199, "Legen&d Options...", P, Send(GPageMsg::kHelperLegendOptions),
-             Selected(kPageHelperLegend)},
-        });
+    table.insert(table.end(),
+                 {
+                     {2092, "&Graph", P, Send(GGraphMsg::kNewGraphCartesian), Always()},
+                     {2094, "&Histogram", P, Send(GGraphMsg::kNewGraphHistogram), Always()},
+                     {2096, "&FFT Graph", P, Send(GGraphMsg::kNewGraphFFT), Always()},
+                     {1999, "&Table", P, Send(GPageMsg::kCreateNewTable), Always()},
+                     {2006, "Te&xt", P, Send(GPageMsg::kCreateNewText), Always()},
+                     {2075, "&Rectangle", P, Send(GPageMsg::kCreateNewRectangle), Always()},
+                     {2074, "&Oval", P, Send(GPageMsg::kCreateNewOval), Always()},
+                     {2097, "&Graph Options...", P, Send(GGraphMsg::kOnGraphCartesianOptions),
+                      Selected(kPageGraphCartesian), MayTakeLong},
+                     {2099, "&Histogram Options... ", P, Send(GGraphMsg::kOnGraphHistogramOptions),
+                      Selected(kPageGraphHistogram), MayTakeLong},
+                     {2101, "&FFT Graph Options...", P, Send(GGraphMsg::kOnGraphFFTOptions),
+                      Selected(kPageGraphFFT), MayTakeLong},
+                     {2024, "T&able Options...", P, Send(GPageMsg::kTableOptions),
+                      Selected(kPageTable), MayTakeLong},
+                     {2042, "Text O&ptions...", P, Send(GPageMsg::kTextOptions),
+                      Selected(kPageText), MayTakeLong},
+                     {2021, "&Oval Options...", P, Send(GPageMsg::kOvalOptions),
+                      Selected(kPageOval), MayTakeLong},
+                     {2022, "&Rectangle Options...", P, Send(GPageMsg::kRectangleOptions),
+                      Selected(kPageRectangle), MayTakeLong},
+                     {2198, "&Examine Options...", P, Send(GPageMsg::kHelperExamineOptions),
+                      Selected(kPageHelperPointsTangent), MayTakeLong},
+                     {2203, "&Integral Options...", P, Send(GPageMsg::kHelperIntegralOptions),
+                      Selected(kPageHelperDataIntegral), MayTakeLong},
+                     {2200, "&Statistics Options...", P, Send(GPageMsg::kHelperStatisticsOptions),
+                      Selected(kPageHelperDataStatistics), MayTakeLong},
+                     {2201, "&Linear Fit Options...", P, Send(GPageMsg::kHelperLinearFitOptions),
+                      fitIs(true), MayTakeLong},
+                     {2202, "&Curve Fit Options...", P, Send(GPageMsg::kHelperCurveFitOptions),
+                      fitIs(false), MayTakeLong},
+                     {2199, "Legen&d Options...", P, Send(GPageMsg::kHelperLegendOptions),
+                      Selected(kPageHelperLegend), MayTakeLong},
+                 });
 }
 
 void CWinCommandTable::AddPageCommands(std::vector<CWinCommand>& table)

@@ -998,3 +998,42 @@ TEST(GCellStoreTest, EveryChangeToAStoreThatSharesItsCellsLeavesTheOtherAsItWas)
         }
     }
 }
+
+// The rows an undo step keeps: after random edits, the cells of random rows copied out, the rows
+// erased and the copy put in again as those rows give back every cell bit for bit, in stores of
+// every shape (odd statuses, texts, numbers alone, one row, the whole store).
+TEST(GCellStoreTest, RowsCopiedOutErasedAndPutInAgainGiveBackEveryCell)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        GCellStore store;
+        std::vector<GCell> model;
+        RandomEdits edits(seed);
+        const int steps = edits.Pick(200);
+        for (int step = 0; step < steps; ++step)
+            edits.Apply(store, model);
+        if (seed % 4 == 0)
+            store.AppendValidNumbers(std::vector<double>{1.5, -2.25, 3.0});
+        const std::vector<GCell> before = store.ToCells();
+        const int size = store.Size();
+        if (size == 0)
+            continue;
+        std::vector<std::pair<int, int>> ranges;
+        if (seed % 5 == 0)
+            ranges.emplace_back(0, size - 1);
+        for (int r = edits.Pick(4); r >= 0; --r) {
+            const int first = edits.Pick(size);
+            ranges.emplace_back(first, first + edits.Pick(4));
+        }
+        const GRowRanges rows = GRowRanges(ranges).ClippedTo(size);
+        const GCellStore kept = store.CopyRows(rows);
+        ASSERT_EQ(kept.Size(), rows.Count());
+        store.Erase(rows);
+        ASSERT_EQ(store.Size(), size - rows.Count());
+        ASSERT_TRUE(store.InsertRows(rows, kept));
+        ExpectSame(store, before, -1);
+        // A copy that does not fit the rows changes nothing.
+        EXPECT_FALSE(store.InsertRows(rows, GCellStore()));
+        ExpectSame(store, before, -2);
+    }
+}

@@ -456,3 +456,82 @@ TEST_F(GUITableCellCommandsTest, DeletingEveryCellComputesNothingFromTheColumnTh
     EXPECT_EQ(Cells(m_pSet->FindColumnByName("Z")), (CellCommandsColumn{"7", "8", "9"}));
     EXPECT_EQ(Cells(m_pSet->FindColumnByName("E")), (CellCommandsColumn{"14", "16", "18"}));
 }
+
+// Delete and Clear of a few rows keep those rows in their undo step, not a copy of each column
+// they touched: the cells the steps hold are the same few at 2 000 rows and at 40 000 (ten such
+// commands at 10^7 rows held gigabytes). Undo gives every cell back exactly (numbers, texts,
+// struck and empty cells, the calculated column that reads the column), and Redo the result.
+TEST_F(GUITableCellCommandsTest, UndoStepsOfClearAndDeleteHoldTheirRowsAloneAtEverySize)
+{
+    struct Step {
+        int32_t command;
+        std::vector<int> firstRows;
+        std::vector<int> lastRows;
+        std::size_t rowsNamed;
+    };
+    const Step steps[] = {
+        {GCoreMsg::kEditDelete, {3}, {3}, 1},
+        {GCoreMsg::kEditDelete, {7, 6}, {6, 7}, 2},
+        {GCoreMsg::kEditClear, {12, 40}, {14, 40}, 4},
+        {GCoreMsg::kEditDelete, {9, 900}, {9, 901}, 3},
+        {GCoreMsg::kEditClear, {1500}, {1504}, 5},
+    };
+    std::vector<std::size_t> heldAtSize;
+    std::mt19937 random(132);
+    for (const int rows : {2000, 40000}) {
+        SCOPED_TRACE(rows);
+        GDataSet* set = m_Build.Set("Sized");
+        GColumn* x = m_Build.Column(set, "X");
+        GColumn* y = m_Build.Column(set, "Y");
+        std::vector<double> values(static_cast<std::size_t>(rows));
+        for (double& value : values)
+            value = std::uniform_real_distribution<double>(-5.0, 5.0)(random);
+        x->SetValues(0, values);
+        CellCommandsFillRandomly(y, random, rows);
+        for (int row = 5; row < rows; row += 97)
+            y->SetTextAt(row, "note " + std::to_string(row));
+        DefineCalculatedColumn(set, "D", "2*\"Y\"+sin(\"X\")");
+        GColumn* d = set->FindColumnByName("D");
+        ASSERT_NE(d, nullptr);
+        Show({x, y, d});
+        Command(GUndoMsg::kEmptyUndoAndRedoStacks);
+        const int ids[] = {x->GetID(), y->GetID(), d->GetID()};
+        std::vector<std::map<int, std::vector<std::string>>> states;
+        const auto state = [&] {
+            std::map<int, std::vector<std::string>> cells;
+            for (const int id : ids)
+                cells[id] = CellCommandsCells(*World()->GetColumn(id));
+            return cells;
+        };
+        states.push_back(state());
+        std::size_t held = 0;
+        for (const Step& step : steps) {
+            GDataSelection selection{true, {}};
+            for (const int id : {ids[0], ids[1]})
+                selection.columns.push_back({id, step.firstRows, step.lastRows});
+            Table()->SetSelection(selection);
+            ASSERT_EQ(Command(step.command), 1);
+            held += 2 * step.rowsNamed;
+            EXPECT_EQ(World()->CountCellsHeldForUndo(), held);
+            states.push_back(state());
+        }
+        heldAtSize.push_back(World()->CountCellsHeldForUndo());
+        for (std::size_t undone = 1; undone < states.size(); ++undone) {
+            Command(GUndoMsg::kUndo);
+            const auto& want = states[states.size() - 1 - undone];
+            for (const int id : ids)
+                EXPECT_EQ(CellCommandsCells(*World()->GetColumn(id)), want.at(id))
+                    << "undo " << undone << " column " << id;
+        }
+        // The steps now wait to be done again, holding no more than they did.
+        EXPECT_LE(World()->CountCellsHeldForUndo(), held);
+        for (std::size_t redone = 1; redone < states.size(); ++redone) {
+            Command(GUndoMsg::kRedo);
+            for (const int id : ids)
+                EXPECT_EQ(CellCommandsCells(*World()->GetColumn(id)), states[redone].at(id))
+                    << "redo " << redone << " column " << id;
+        }
+        EXPECT_EQ(World()->CountCellsHeldForUndo(), held);
+    }
+    EXPECT_EQ(heldAtSize.front(), heldAtSize.back());
+}

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -230,6 +231,137 @@ TEST_F(MainFrameTest, TheWaitCursorTheCoreAskedForEndsWithTheLongCommand)
         Trigger(id);
         QApplication::processEvents();
         EXPECT_EQ(m_pApplication->GetView()->cursor().shape(), Qt::ArrowCursor) << id;
+    }
+    Commands()->m_WhileHandling = nullptr;
+}
+
+bool ProgramWaitCursorShows()
+{
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+}
+
+// A graph that takes every graph tool over a column trace and notes, for each tool message,
+// whether the program's wait cursor showed while it worked; as the analysis tools do, it asks
+// the core for the wait cursor over the page. It can refuse a tool (answer 0) or fail in one.
+class ToolGraph : public GUIGraph {
+public:
+    ToolGraph(GStdObject* page, int32_t columnID)
+        : GUIGraph(GObjectTypeCode::kPageGraphCartesian, page), m_nColumnID(columnID)
+    {}
+    bool IsEnabledForMessage(int32_t) override { return true; }
+    std::vector<GTracePair> GetTraces() const override
+    {
+        GTracePair pair;
+        pair.m_nTraceObjectID = m_nColumnID;
+        return {pair};
+    }
+    int32_t Message(int32_t message, void* data) override
+    {
+        if (message < GGraphMsg::kExamineOn || message > GGraphMsg::kAutoscale)
+            return GUIGraph::Message(message, data);
+        m_Worked[message] = ProgramWaitCursorShows();
+        RequestWaitCursor();
+        if (message == m_nFailing)
+            throw std::runtime_error("the tool failed");
+        return message == m_nRefused ? 0 : 1;
+    }
+
+    int32_t m_nColumnID;
+    int32_t m_nFailing = 0;
+    int32_t m_nRefused = 0;
+    std::map<int32_t, bool> m_Worked;
+};
+
+// Every graph tool and the commands that redraw graphs (the analysis tools, Zoom, Autoscale, the
+// options sheets) do their work under the program's wait cursor, shown from the moment the user
+// asks, and leave no wait cursor behind: not the program's, nor the page's one the core asked
+// for, which stayed animated over the idle window until the mouse moved. A tool that refuses or
+// fails ends the same way.
+TEST_F(MainFrameTest, GraphToolsWorkUnderTheWaitCursorAndLeaveNoneBehind)
+{
+    FrameTestCursorDisplay cursorDisplay(
+        [this]() -> QWidget* { return m_pApplication->GetView(); });
+    cursorDisplay.Display().SetDrawingFinisher(&CWinTavik::PaintPendingView);
+    StartShell();
+    Brain()->SetUndoLevels(0);
+    Page()->DeleteAllChildren();
+    GDataSet* set = Brain()->GetDataWorld()->NewEmptyNamedDataSet();
+    ASSERT_NE(set, nullptr);
+    GColumn* column = set->NewDefaultColumn();
+    ASSERT_NE(column, nullptr);
+    auto* graph = new ToolGraph(Page(), column->GetID());
+    Page()->AddChild(graph);
+    // What the core did at each message, for the commands that send their work to it.
+    std::map<int32_t, bool> sentWorked;
+    enum class Ends {
+        kDone,
+        kRefused,
+        kFailed
+    };
+    struct ToolCase {
+        int32_t id;
+        int32_t message;       // what does the work, at the graph or at the core
+        int32_t selectedType;  // an object of the type the command needs selected; 0 none
+        Ends ends;
+    };
+    using namespace GObjectTypeCode;
+    const ToolCase cases[] = {
+        {2088, GGraphMsg::kExamineOn, 0, Ends::kDone},
+        {2141, GGraphMsg::kInterpolateOn, 0, Ends::kDone},
+        {2125, GGraphMsg::kTangentOn, 0, Ends::kDone},
+        {2126, GGraphMsg::kNewIntegral, 0, Ends::kDone},
+        {2127, GGraphMsg::kNewStatistics, 0, Ends::kDone},
+        {2017, GGraphMsg::kNewLinearFit, 0, Ends::kDone},
+        {2019, GGraphMsg::kNewCurveFit, 0, Ends::kDone},
+        {2135, GGraphMsg::kLegendOn, 0, Ends::kDone},
+        {2027, GGraphMsg::kZoomIn, 0, Ends::kDone},
+        {2029, GGraphMsg::kZoomOut, 0, Ends::kDone},
+        {2030, GGraphMsg::kHandleAutoscale, 0, Ends::kDone},
+        {2143, GGraphMsg::kHandleAutoscale_From0, 0, Ends::kDone},
+        {1649, GGraphMsg::kAutoscale, 0, Ends::kDone},
+        {2203, GPageMsg::kHelperIntegralOptions, kPageHelperDataIntegral, Ends::kDone},
+        {2200, GPageMsg::kHelperStatisticsOptions, kPageHelperDataStatistics, Ends::kDone},
+        {2198, GPageMsg::kHelperExamineOptions, kPageHelperPointsTangent, Ends::kDone},
+        {2199, GPageMsg::kHelperLegendOptions, kPageHelperLegend, Ends::kDone},
+        {2024, GPageMsg::kTableOptions, kPageTable, Ends::kDone},
+        {2017, GGraphMsg::kNewLinearFit, 0, Ends::kRefused},
+        {2126, GGraphMsg::kNewIntegral, 0, Ends::kFailed},
+        {2027, GGraphMsg::kZoomIn, 0, Ends::kFailed},
+    };
+    for (const ToolCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        PageObjectProbe* selected = nullptr;
+        if (c.selectedType != 0) {
+            selected = AddProbe(c.selectedType, {});
+            selected->SetSelected(true);
+        }
+        graph->m_Worked.clear();
+        sentWorked.clear();
+        graph->m_nRefused = c.ends == Ends::kRefused ? c.message : 0;
+        graph->m_nFailing = c.ends == Ends::kFailed ? c.message : 0;
+        Commands()->m_WhileHandling = [&sentWorked, &c](int32_t message) {
+            sentWorked[message] = ProgramWaitCursorShows();
+            RequestWaitCursor();
+            if (c.ends == Ends::kFailed && message == c.message)
+                throw std::runtime_error("the command failed");
+        };
+        m_pApplication->GetView()->setCursor(Qt::ArrowCursor);
+        ASSERT_TRUE(IsEnabled(c.id));
+        if (c.ends == Ends::kFailed)
+            EXPECT_THROW(Frame()->RunCommand(c.id), std::runtime_error);
+        else
+            Trigger(c.id);
+        const std::map<int32_t, bool>& worked =
+            graph->m_Worked.count(c.message) > 0 ? graph->m_Worked : sentWorked;
+        ASSERT_EQ(worked.count(c.message), 1u) << "the work never ran";
+        EXPECT_TRUE(worked.at(c.message)) << "no wait cursor while the work ran";
+        // What the work left is drawn; the pointer is then the ordinary one.
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(m_pApplication->GetView()->cursor().shape(), Qt::ArrowCursor);
+        if (selected != nullptr)
+            Page()->DeleteChild(selected->GetID());
     }
     Commands()->m_WhileHandling = nullptr;
 }
