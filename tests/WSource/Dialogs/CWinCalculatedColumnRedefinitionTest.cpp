@@ -315,3 +315,36 @@ TEST_F(CWinCalculatedColumnRedefinitionTest, PasteRefusesAFormulaCallingAnotherC
 }
 
 }  // namespace
+
+namespace {
+
+// A formula the sheet refuses takes back all its check made in the engine: no column name is
+// left as a variable, and no error of the check stays queued to fail what is defined next (the
+// engine's own line, which takes queued errors as its own). A refused "\"Time\"=3" left one.
+TEST_F(CWinCalculatedColumnRedefinitionTest, ARefusedFormulaLeavesTheEngineAsItFoundIt)
+{
+    GMathEngine* math = Brain()->GetMathEngine();
+    const std::vector<std::string> variables = math->GetVariableNames();
+    const char* const refused[] = {"\"Time\"=3", "x*\"Time\"", "\"Time\"*q", "2**\"Time\"",
+                                   "\"Time\"(2)"};
+    int made = 0;
+    for (const char* formula : refused) {
+        SCOPED_TRACE(formula);
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        EXPECT_EQ(NewCalculatedColumn("Q", formula).size(), 1u);
+        EXPECT_EQ(Column("Q"), nullptr);
+        EXPECT_EQ(math->GetVariableNames(), variables);
+
+        const std::string cube = "cube" + std::to_string(++made);
+        std::string line = cube + "(t)=t^3";
+        SendMessageToBrain(GTempMsg::kParseCommand, &line);
+        EXPECT_NE(math->GetWordID(cube), 0) << "the engine's line after the refusal";
+
+        const std::string sound = "Y" + std::to_string(made);
+        EXPECT_TRUE(NewCalculatedColumn(sound, "2*\"Time\"").empty());
+        EXPECT_EQ(ValuesOf(sound), TimesTwo({1.0, 2.0, 3.0}));
+        EXPECT_EQ(math->GetVariableNames(), variables);
+    }
+}
+
+}  // namespace
