@@ -24,14 +24,12 @@
 #include "GSource/Data/GDataWorldExpressionChecks.h"
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/Math/GQuotedSpan.h"
-#include "Pace/PACEEngine.h"
-#include "Pace/PACENounSnapshot.h"
+#include "GSource/Math/GTrialDefinition.h"
 #include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GCalcColumnSource";
-constexpr const char* kTrialFunctionName = "_TEST_ValidateDefinition_";
 
 GMathEngine* MathEngine()
 {
@@ -207,16 +205,14 @@ int GCalcColumnSource::ValidateExpression(const std::string* expression, int sou
                                           int sourceID, std::vector<std::string>* names,
                                           ReferenceCheck check)
 {
-    GMathEngine* math = MathEngine();
     GDataWorld* world = DataWorld();
-    if (!AssertCheck(math != nullptr && world != nullptr && expression != nullptr, kSourceName,
-                     __LINE__))
+    if (!AssertCheck(MathEngine() != nullptr && world != nullptr && expression != nullptr,
+                     kSourceName, __LINE__))
         return kBadExpression;
+    // The columns it names are the trial function's parameters, as in the column's own.
     const std::vector<std::string> parameters = ExtractQuotedNames(*expression);
-    // The trial's parameters go with it: a check leaves the engine's words as it found them.
-    const PACE::NounSnapshot nounsBefore(PACE::GetDictionary());
-    const int trialID = math->DefineFunction(kTrialFunctionName, parameters, *expression, true);
-    int code = math->HasErrors() || trialID == 0 ? kBadExpression : kAccepted;
+    const GTrialDefinition trial(*expression, parameters);
+    int code = trial.IsDefined() ? kAccepted : kBadExpression;
     for (const std::string& parameter : parameters) {
         if (code != kAccepted)
             break;
@@ -232,11 +228,6 @@ int GCalcColumnSource::ValidateExpression(const std::string* expression, int sou
                  }))
             code = kUnknownColumn;
     }
-    if (trialID != 0)
-        math->DeleteFunction(trialID);
-    nounsBefore.DeleteNewNouns();
-    if (code != kAccepted)
-        math->ClearErrorsAndOutput();
     return code;
 }
 

@@ -175,7 +175,7 @@ void ParseModelExpression(const std::string& text, GTreeNode*& tree,
     // The words the engine does not know are the coefficients: the trial function's further
     // parameters, taken back with it.
     const std::string body = NormalizeCurveFitText(text);
-    const GTrialDefinition trial(body, UnknownCurveFitWords(body));
+    const GTrialDefinition trial(body, CurveFitTrialParameters(UnknownCurveFitWords(body)));
     if (!trial.IsDefined())
         return;
     PACE::FunctionTree* function = trial.Tree();

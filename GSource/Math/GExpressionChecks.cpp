@@ -616,7 +616,8 @@ std::string CheckCurveFitDefinition(const std::string& text)
 {
     // The words the engine does not know are the fit's coefficients: its further parameters.
     const std::string body = NormalizeCurveFitText(text);
-    return CheckTrialDefinition(body, UnknownCurveFitWords(body), [](const PACE::NodeList& nodes) {
+    const auto parameters = CurveFitTrialParameters(UnknownCurveFitWords(body));
+    return CheckTrialDefinition(body, parameters, [](const PACE::NodeList& nodes) {
         CurveFitWords words;
         std::string message = CollectCurveFitWords(nodes, words);
         const auto& coefficients = words.coefficients;

@@ -2,25 +2,29 @@
 
 #include <set>
 
-#include "GSource/Core/GResourceStrings.h"
 #include "Pace/PACEEngine.h"
 #include "Pace/PACEFunctionTree.h"
 #include "Pace/PACETokenizer.h"
-#include "Resources/StringIDs.h"
 
 namespace {
 
-// "fCurveFit(x)=body", with the further parameters after x.
-std::string DefinitionText(const std::string& body, const std::vector<std::string>& parameters)
+// Not a name a user can type (the engine's words start with a letter), and numbered on until
+// no word holds it, so the trial never stands in for a word that exists.
+std::string FreeTrialName(const PACE::Engine& engine)
 {
-    std::string head = LoadResourceString(GStringID::kCurveFitFunction);
-    if (!parameters.empty() && !head.empty() && head.back() == ')') {
-        head.pop_back();
-        for (const std::string& parameter : parameters)
-            head += "," + parameter;
-        head += ")";
+    for (int number = 1;; ++number) {
+        std::string name = "_trial_" + std::to_string(number);
+        if (!engine.IsWordName(name) && engine.GetNounID(name) == 0)
+            return name;
     }
-    return head + "=" + body;
+}
+
+std::string JoinedParameters(const std::vector<std::string>& parameters)
+{
+    std::string text;
+    for (const std::string& parameter : parameters)
+        text += (text.empty() ? "" : ",") + parameter;
+    return text;
 }
 
 }  // namespace
@@ -31,17 +35,29 @@ GTrialDefinition::GTrialDefinition(const std::string& body,
 {
     if (m_pEngine == nullptr)
         return;
-    m_nWordID = m_pEngine->DefineFunctionFromText(DefinitionText(body, parameters));
+    // Errors left by earlier work would refuse this definition as well.
+    m_pEngine->ClearErrors();
+    m_nWordID =
+        m_pEngine->DefineFunction(FreeTrialName(*m_pEngine), JoinedParameters(parameters), body);
+    if (m_nWordID != 0 && m_pEngine->HasErrors()) {
+        m_pEngine->DeleteWord(m_nWordID);
+        m_nWordID = 0;
+    }
     if (m_nWordID != 0)
         m_pTree = m_pEngine->GetFunctionTree(m_nWordID);
+    else
+        m_Refusal = m_pEngine->GetRefusal();
 }
 
 GTrialDefinition::~GTrialDefinition()
 {
     m_pTree.reset();
+    if (m_pEngine == nullptr)
+        return;
     if (m_nWordID != 0)
         m_pEngine->DeleteWord(m_nWordID);
     m_NounsBefore.DeleteNewNouns();
+    m_pEngine->ClearErrors();
 }
 
 PACE::NodeList* GTrialDefinition::Nodes() const
@@ -49,9 +65,11 @@ PACE::NodeList* GTrialDefinition::Nodes() const
     return m_pTree && !m_pTree->nodes.empty() ? &m_pTree->nodes : nullptr;
 }
 
-PACE::NamedError GTrialDefinition::Refusal() const
+std::vector<std::string> CurveFitTrialParameters(const std::vector<std::string>& further)
 {
-    return m_pEngine != nullptr && m_nWordID == 0 ? m_pEngine->GetRefusal() : PACE::NamedError{};
+    std::vector<std::string> parameters{"x"};
+    parameters.insert(parameters.end(), further.begin(), further.end());
+    return parameters;
 }
 
 std::vector<std::string> UnknownCurveFitWords(const std::string& body)

@@ -13,10 +13,14 @@ class Engine;
 class FunctionTree;
 }  // namespace PACE
 
-// A body defined on trial as the curve-fit function of x and the given further parameters,
-// parsed, and taken back again: when it goes, the trial function and every word its definition
-// made (its parameters) go with it, so that a check or a parse leaves the engine's words as it
-// found them.
+// A body defined on trial as a function of the given parameters, parsed, and taken back again:
+// the column check, the fit check and a fit's parse each define what they check this way.
+//
+// The trial function takes a name that no word holds when it is made, so a user's function
+// is never redefined in place nor deleted with it. When the trial goes, it deletes the one word
+// it made and the words its definition made (its parameters), and empties the engine's error
+// queue: it empties it first too, so what the queue then holds is the trial's own, and a
+// refusal never fails the next sound definition.
 class GTrialDefinition {
 public:
     GTrialDefinition(const std::string& body, const std::vector<std::string>& parameters);
@@ -32,14 +36,19 @@ public:
     PACE::NodeList* Nodes() const;
     // What the engine did not know when it refused the definition (no name when it knew
     // everything, or defined the body).
-    PACE::NamedError Refusal() const;
+    PACE::NamedError Refusal() const { return m_Refusal; }
 
 private:
     PACE::Engine* m_pEngine;
     PACE::NounSnapshot m_NounsBefore;
     int m_nWordID = 0;
+    PACE::NamedError m_Refusal;
     std::unique_ptr<PACE::FunctionTree> m_pTree;
 };
+
+// The parameters of a custom fit's trial definition: x, then the further ones (its
+// coefficients, or the columns a column check reads).
+std::vector<std::string> CurveFitTrialParameters(const std::vector<std::string>& further);
 
 // The words of a custom fit that the engine does not know, each once, in order, without x: the
 // coefficients that a trial definition of the fit takes as its further parameters.

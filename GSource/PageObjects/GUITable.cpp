@@ -162,6 +162,9 @@ void GUITable::CopyFrom(GStdObject* source)
     m_ColumnWidths = table->m_ColumnWidths;
     SetStartIndex(table->m_nStartIndex);
     m_Selection = table->m_Selection;
+    // Every option of the Table Options sheet: an undo snapshot is such a copy, and Undo puts
+    // back only what the copy holds.
+    m_Font = table->m_Font;
     m_bDisplayBlackAndWhite = table->m_bDisplayBlackAndWhite;
 }
 

@@ -19,6 +19,7 @@
 #include "GSource/PageObjects/GOvalAndRectOptions.h"
 #include "GSource/PageObjects/GTableOptions.h"
 #include "GSource/PageObjects/GTextStyleOptions.h"
+#include "tests/support/AggregateFieldCount.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/PageObjectProbe.h"
 #include "tests/support/PageObjectProbeBrain.h"
@@ -105,6 +106,42 @@ TEST(GOptionFoldsTest, SharedSetFlagsAndPlainFlags)
     FoldOptions(table, other);
     EXPECT_FALSE(table.columnsSet);
     EXPECT_TRUE(table.columns.empty());
+}
+
+// Tables that disagree on one option leave that option undecided and every other decided, so
+// the sheet shows it undecided and OK writes it into none of them.
+TEST(GOptionFoldsTest, EachTableOptionFoldsAlone)
+{
+    struct Option {
+        const char* name;
+        bool GTableOptions::*set;
+        void (*differ)(GTableOptions&);
+    };
+    const Option options[] = {
+        {"columns", &GTableOptions::columnsSet, [](GTableOptions& o) { o.columns = {9}; }},
+        {"face", &GTableOptions::fontNameSet, [](GTableOptions& o) { o.fontName = "Other"; }},
+        {"size", &GTableOptions::sizeSet, [](GTableOptions& o) { o.size = 30; }},
+        {"bold", &GTableOptions::boldSet, [](GTableOptions& o) { o.bold = !o.bold; }},
+        {"italic", &GTableOptions::italicSet, [](GTableOptions& o) { o.italic = !o.italic; }},
+        {"black and white", &GTableOptions::blackAndWhiteSet,
+         [](GTableOptions& o) { o.blackAndWhite = !o.blackAndWhite; }},
+        {"add new data", &GTableOptions::addNewDataSet,
+         [](GTableOptions& o) { o.addNewData = !o.addNewData; }},
+    };
+    // Each option and its set flag: an option added to the record is named here.
+    static_assert(AggregateFieldCount<GTableOptions>() == 2 * std::size(options),
+                  "an option was added to GTableOptions: name it in this test");
+    for (const Option& differing : options) {
+        GTableOptions first;
+        first.columns = {1, 2};
+        first.fontName = "Arial";
+        GTableOptions second = first;
+        differing.differ(second);
+        FoldOptions(first, second);
+        for (const Option& option : options)
+            EXPECT_EQ(first.*option.set, &option != &differing)
+                << option.name << " with " << differing.name << " differing";
+    }
 }
 
 // ---- The plan ----
@@ -273,7 +310,8 @@ TEST_F(GPageEditOptionsTest, WhatFollowsOKRunsUnderTheWaitCursor)
     const std::vector<Case> cases{
         {"Y axis", [graph](GPage* page) { return page->EditYAxisOptions(graph); }},
         {"X axis", [graph](GPage* page) { return page->EditXAxisOptions(graph); }},
-        {"graph options", [graph](GPage* page) { return page->EditCartesianGraphOptions({graph}); }},
+        {"graph options",
+         [graph](GPage* page) { return page->EditCartesianGraphOptions({graph}); }},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.route);

@@ -69,6 +69,7 @@ void CheckTrees(const TreeCase (&cases)[N])
 
 TEST_F(GDerivativeTest, ParsesAModelIntoLettersAndATree)
 {
+    const std::size_t wordsBefore = PACE::GetEngine()->GetFunctionInfoList().size();
     const ParsedModel model("A*exp(-B*x)+C");
     EXPECT_EQ(model.names, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(ModelTreeText(model.tree), "((a*exp((0-(b*x))))+c)");
@@ -80,9 +81,8 @@ TEST_F(GDerivativeTest, ParsesAModelIntoLettersAndATree)
     EXPECT_DOUBLE_EQ(ParsedModel::At(model.derivatives[0], x, c), e);
     EXPECT_DOUBLE_EQ(ParsedModel::At(model.derivatives[1], x, c), -2.0 * x * e);
     EXPECT_DOUBLE_EQ(ParsedModel::At(model.derivatives[2], x, c), 1.0);
-    // The engine's function is gone again.
-    EXPECT_EQ(PACE::GetEngine()->GetFunctionTree(Brain()->GetMathEngine()->GetWordID("fCurveFit")),
-              nullptr);
+    // The engine's trial function is gone again.
+    EXPECT_EQ(PACE::GetEngine()->GetFunctionInfoList().size(), wordsBefore);
 }
 
 TEST_F(GDerivativeTest, NamesFollowFirstAppearanceAndKeepTheirCase)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -250,7 +251,15 @@ namespace {
 
 class ExpressionValidationTest : public ::testing::Test {
 protected:
-    bool HasTrialWord() const { return m_Math.FindWord("fCurveFit"); }
+    // A function word other than the one the tests define themselves: a trial left behind.
+    bool HasTrialWord() const
+    {
+        std::vector<PACE::FunctionInfo> infos;
+        m_Math.GetAllFunctionInfos(infos);
+        return std::any_of(infos.begin(), infos.end(), [](const PACE::FunctionInfo& info) {
+            return info.isUserWord && info.name != "myf";
+        });
+    }
 
     GMathEngine m_Math;  // owns the process's calculation engine
 };

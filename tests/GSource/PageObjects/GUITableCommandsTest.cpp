@@ -1,6 +1,8 @@
 // The data table's Edit commands, paste and drop, end to end through the brain and the page.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,8 @@
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Sources/GTextFileInput.h"
 #include "tests/GSource/PageObjects/TableOnPageFixture.h"
+#include "tests/support/AggregateFieldCount.h"
+#include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/RecordingObject.h"
 
 namespace {
@@ -898,3 +902,84 @@ TEST_F(GUITableCommandsTest, AnOpenCellEditorRefusesWhatTheTableRefusesToPaste)
     EXPECT_TRUE(Table()->OnEditorPaste("1\t2"));
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 1u);
 }
+
+namespace {
+
+// The sheet's options of a table, as a text a failure can show.
+std::string Described(const GTableOptions& options)
+{
+    std::string text = options.fontName + " " + std::to_string(options.size);
+    text += options.bold ? " bold" : "";
+    text += options.italic ? " italic" : "";
+    text += options.blackAndWhite ? ", black and white" : "";
+    text += options.addNewData ? ", adds new data" : "";
+    text += ", columns";
+    for (int id : options.columns)
+        text += " " + std::to_string(id);
+    return text;
+}
+
+// Table Options as the menu sends it, every option of the sheet changed, then Edit > Undo and
+// Edit > Redo: each takes the whole record back and forth, and Save and Open keep it. Undo kept
+// the font the sheet had set (its face, size, bold and italic), taking back only the other
+// options.
+TEST_F(GUITableCommandsTest, UndoAndRedoOfTableOptionsTakeBackEveryOption)
+{
+    // Each option, with its set flag, is changed by the edit below.
+    static_assert(AggregateFieldCount<GTableOptions>() == 14,
+                  "an option was added to GTableOptions: change it in this test's edit and count "
+                  "it here");
+    SetUndoLevel(10);
+    Page()->SelectAllObjects(false);
+    Table()->SetSelected(true);
+    const GTableOptions before = Table()->GetOptions();
+    const auto edit = [](GTableOptions& options) {
+        options.columns.pop_back();
+        options.fontName = options.fontName == "Courier New" ? "Arial" : "Courier New";
+        options.size += 8;
+        options.bold = !options.bold;
+        options.italic = !options.italic;
+        options.blackAndWhite = !options.blackAndWhite;
+        options.addNewData = !options.addNewData;
+    };
+    m_Dialogs.m_EditTableOptions = edit;
+    Command(GPageMsg::kTableOptions);
+    // The table takes every option the sheet hands back.
+    GTableOptions edited = before;
+    edit(edited);
+    const GTableOptions changed = Table()->GetOptions();
+    EXPECT_EQ(Described(changed), Described(edited));
+    ASSERT_EQ(changed, edited);
+
+    // Undo, Redo and Open put new objects in place of the old: the page's one table is looked
+    // up each time.
+    auto theTable = [this] {
+        const std::vector<int32_t> tables = Page()->GetObjectIDsOfType(GObjectTypeCode::kPageTable);
+        EXPECT_EQ(tables.size(), 1u);
+        return tables.empty() ? nullptr
+                              : dynamic_cast<GUITable*>(Page()->FindDescendantByID(tables[0]));
+    };
+    Command(GUndoMsg::kUndo);
+    ASSERT_NE(theTable(), nullptr);
+    EXPECT_EQ(Described(theTable()->GetOptions()), Described(before)) << "undone";
+    EXPECT_EQ(theTable()->GetOptions(), before) << "undone";
+    Command(GUndoMsg::kRedo);
+    ASSERT_NE(theTable(), nullptr);
+    EXPECT_EQ(Described(theTable()->GetOptions()), Described(changed)) << "redone";
+    EXPECT_EQ(theTable()->GetOptions(), changed) << "redone";
+
+    // Open numbers the columns anew: they are compared by count.
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tabulix-table-options-" + std::to_string(::getpid()) + ".qz3"))
+                                 .string();
+    ASSERT_TRUE(SaveAndOpenDocumentAt(Brain()->GetDocument(), path));
+    std::filesystem::remove(path);
+    ASSERT_NE(theTable(), nullptr);
+    GTableOptions reopened = theTable()->GetOptions();
+    EXPECT_EQ(reopened.columns.size(), changed.columns.size());
+    reopened.columns = changed.columns;
+    EXPECT_EQ(Described(reopened), Described(changed)) << "reopened";
+    EXPECT_EQ(reopened, changed) << "reopened";
+}
+
+}  // namespace

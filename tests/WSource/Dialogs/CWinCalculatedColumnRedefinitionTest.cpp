@@ -6,10 +6,6 @@
 // with every value where it was; a column that reads neither is not written. A formula cannot
 // call another engine function (one the engine's own line defined, or another column's): the
 // sheet refuses it, and so do Open and Paste.
-#include <QLineEdit>
-
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -18,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -30,9 +25,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Math/GMathEngine.h"
-#include "WSource/Dialogs/CWinCalculatedColumnDefinitionDlg.h"
 #include "WSource/Dialogs/CWinCalculatedColumnMultiDlg.h"
-#include "WSource/Shell/CWinDialogRunner.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/FakeClipboard.h"
@@ -40,8 +33,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-using RedefinitionPage = CWinCalculatedColumnDefinitionDlg;
 
 // The formulas below, computed here row by row from the Time cells.
 template <typename Formula>
@@ -78,68 +69,13 @@ protected:
     void SetUp() override
     {
         DialogsFixture::SetUp();
-        m_Path = fs::temp_directory_path() /
-                 ("tabulix-redefinition-" + std::to_string(::getpid()) + ".qz3");
         SetUndoLevel(100);
         m_pRun = m_Build.Set("Run 1");
         m_Build.Column(m_pRun, "Time", {1.0, 2.0, 3.0});
         m_BrowserWindow.m_State.m_SelectedIDs = {m_pRun->GetID()};
-        m_pPreviousRunner = SetDialogRunner(&m_Runner);
+        UseShellDialogRunner();
         // An edit opens the sheet on the page the last edit left: here, the formula's.
         CWinCalculatedColumnMultiDlg::s_nLastPage = 0;
-    }
-    void TearDown() override
-    {
-        SetDialogRunner(m_pPreviousRunner);
-        std::error_code ignored;
-        fs::remove(m_Path, ignored);
-        DialogsFixture::TearDown();
-    }
-
-    // Data > New Calculated Column, the name and formula typed into the sheet and OK pressed.
-    // Answers the messages the OK showed; a refused sheet is cancelled after them.
-    std::vector<std::string> NewColumn(const std::string& name, const std::string& expression)
-    {
-        const std::size_t before = Shown().size();
-        WithModal(
-            [=](QWidget* dialog) {
-                auto* sheet = static_cast<CWinCalculatedColumnMultiDlg*>(dialog);
-                Type(dialog, RedefinitionPage::kNameID, name.c_str());
-                Type(dialog, RedefinitionPage::kShortNameID, name.c_str());
-                Type(dialog, RedefinitionPage::kExpressionID, expression.c_str());
-                sheet->accept();
-                if (sheet->isVisible())
-                    sheet->reject();
-            },
-            [] { return SendMessageToBrain(GDataMsg::kCreateNewCalculatedColumn, nullptr); });
-        DeliverPostedMessages();
-        const std::vector<std::string> shown = Shown();
-        return {shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end()};
-    }
-
-    // The column's Column Options sheet (Edit Columns), its formula retyped and OK pressed.
-    void Redefine(const std::string& name, const std::string& expression)
-    {
-        GColumn* column = Column(name);
-        ASSERT_NE(column, nullptr) << name;
-        int32_t id = column->GetID();
-        WithModal(
-            [=](QWidget* dialog) {
-                auto* sheet = static_cast<CWinCalculatedColumnMultiDlg*>(dialog);
-                Type(dialog, RedefinitionPage::kExpressionID, expression.c_str());
-                sheet->accept();
-                EXPECT_FALSE(sheet->isVisible()) << ::testing::PrintToString(Shown());
-                if (sheet->isVisible())
-                    sheet->reject();
-            },
-            [&id] { return SendMessageToBrain(GDataMsg::kEditColumn, &id); });
-        DeliverPostedMessages();
-    }
-
-    static void Command(int32_t message)
-    {
-        SendMessageToBrain(message, nullptr);
-        DeliverPostedMessages();
     }
 
     // New Time cells, announced as an edit of the table announces them.
@@ -150,19 +86,6 @@ protected:
         DataWorldBuilder::Fill(time, cells);
         time->Broadcast(GDataMsg::kDataObjectChangedData, time);
         DeliverPostedMessages();
-    }
-
-    // Looked up by name each time: Undo and Open put new objects in place of the old.
-    GColumn* Column(const std::string& name) const
-    {
-        GDataSet* run = World()->FindDataSetByName("Run 1");
-        return run != nullptr ? run->FindColumnByName(name) : nullptr;
-    }
-
-    std::vector<double> ValuesOf(const std::string& name) const
-    {
-        const GColumn* column = Column(name);
-        return column != nullptr ? column->GetValuesOrNaN() : std::vector<double>{};
     }
 
     GCalcColumnSource* SourceOf(const std::string& name) const
@@ -182,10 +105,7 @@ protected:
         EXPECT_EQ(ValuesOf("W"), PlusHundred(time));
     }
 
-    fs::path m_Path;
     GDataSet* m_pRun = nullptr;
-    CWinDialogRunner m_Runner;
-    GDialogRunner* m_pPreviousRunner = nullptr;
 };
 
 // Y = 2*Time, Z = Y+1 computed from Y, W = Time+100 beside them. Y's formula is changed through
@@ -193,14 +113,14 @@ protected:
 // forth; each state saved and opened again computes what it showed, and goes on following Time.
 TEST_F(CWinCalculatedColumnRedefinitionTest, AChangedFormulaReachesEveryColumnComputedFromIt)
 {
-    ASSERT_TRUE(NewColumn("Y", "2*\"Time\"").empty());
-    ASSERT_TRUE(NewColumn("Z", "\"Y\"+1").empty());
-    ASSERT_TRUE(NewColumn("W", "\"Time\"+100").empty());
+    ASSERT_TRUE(NewCalculatedColumn("Y", "2*\"Time\"").empty());
+    ASSERT_TRUE(NewCalculatedColumn("Z", "\"Y\"+1").empty());
+    ASSERT_TRUE(NewCalculatedColumn("W", "\"Time\"+100").empty());
     const std::vector<double> time{1.0, 2.0, 3.0};
     ExpectValues(TimesTwo(time), "made");
 
     const std::uint64_t beside = Column("W")->GetCellsStamp();
-    Redefine("Y", "\"Time\"^2");
+    RetypeFormula(Column("Y"), "\"Time\"^2");
     ExpectValues(Squared(time), "redefined");
     EXPECT_EQ(SourceOf("Y")->GetExpression(), "\"Time\"^2");
     EXPECT_EQ(Column("W")->GetCellsStamp(), beside) << "a column reading neither was written";
@@ -212,18 +132,18 @@ TEST_F(CWinCalculatedColumnRedefinitionTest, AChangedFormulaReachesEveryColumnCo
     ExpectValues(Squared(time), "redone");
 
     // What Open makes again computes what was saved, and follows Time with the new formula.
-    SaveAndReopenAt(m_Path);
+    SaveAndReopen();
     ExpectValues(Squared(time), "reopened");
     SetTime({Cell(4.0), Cell(5.0)});
     ExpectValues(Squared({4.0, 5.0}), "Time changed after reopening");
 
     // The old formula saved after an Undo opens as the old formula.
-    Redefine("Y", "2*\"Time\"");
+    RetypeFormula(Column("Y"), "2*\"Time\"");
     ExpectValues(TimesTwo({4.0, 5.0}), "redefined again");
     Command(GUndoMsg::kUndo);
     ExpectValues(Squared({4.0, 5.0}), "undone again");
     Command(GUndoMsg::kRedo);
-    SaveAndReopenAt(m_Path);
+    SaveAndReopen();
     ExpectValues(TimesTwo({4.0, 5.0}), "reopened after redo");
     SetTime({Cell(-1.0), Cell(0.5), Cell(7.0)});
     ExpectValues(TimesTwo({-1.0, 0.5, 7.0}), "Time changed after the second reopening");
@@ -234,10 +154,10 @@ TEST_F(CWinCalculatedColumnRedefinitionTest, AChangedFormulaReachesEveryColumnCo
 // once more, saved and reopened, still computes and follows Time.
 TEST_F(CWinCalculatedColumnRedefinitionTest, AColumnDeletedAfterItsFormulaChangedComesBackWithIt)
 {
-    ASSERT_TRUE(NewColumn("Y", "2*\"Time\"").empty());
-    ASSERT_TRUE(NewColumn("Z", "\"Y\"+1").empty());
-    ASSERT_TRUE(NewColumn("W", "\"Time\"+100").empty());
-    Redefine("Y", "\"Time\"^2");
+    ASSERT_TRUE(NewCalculatedColumn("Y", "2*\"Time\"").empty());
+    ASSERT_TRUE(NewCalculatedColumn("Z", "\"Y\"+1").empty());
+    ASSERT_TRUE(NewCalculatedColumn("W", "\"Time\"+100").empty());
+    RetypeFormula(Column("Y"), "\"Time\"^2");
     const std::vector<double> time{1.0, 2.0, 3.0};
     ExpectValues(Squared(time), "redefined");
 
@@ -257,7 +177,7 @@ TEST_F(CWinCalculatedColumnRedefinitionTest, AColumnDeletedAfterItsFormulaChange
     Command(GUndoMsg::kUndo);
     SetTime({Cell(6.0), Cell(-3.0)});
     ExpectValues(Squared({6.0, -3.0}), "Time changed after the deletion was undone");
-    SaveAndReopenAt(m_Path);
+    SaveAndReopen();
     ExpectValues(Squared({6.0, -3.0}), "reopened");
     SetTime({Cell(0.5)});
     ExpectValues(Squared({0.5}), "Time changed after reopening");
@@ -268,7 +188,7 @@ TEST_F(CWinCalculatedColumnRedefinitionTest, AColumnDeletedAfterItsFormulaChange
 // refused by name with the message of an unknown word, and no column is made.
 TEST_F(CWinCalculatedColumnRedefinitionTest, AFormulaCallingAnotherEngineFunctionIsRefused)
 {
-    ASSERT_TRUE(NewColumn("Y", "2*\"Time\"").empty());
+    ASSERT_TRUE(NewCalculatedColumn("Y", "2*\"Time\"").empty());
     GCalcColumnSource* y = SourceOf("Y");
     ASSERT_NE(y, nullptr);
     const std::string columnFunction = y->GetFunctionName();
@@ -299,7 +219,7 @@ TEST_F(CWinCalculatedColumnRedefinitionTest, AFormulaCallingAnotherEngineFunctio
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expression);
         m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
-        EXPECT_EQ(NewColumn("Q", c.expression), std::vector<std::string>{c.message});
+        EXPECT_EQ(NewCalculatedColumn("Q", c.expression), std::vector<std::string>{c.message});
         EXPECT_EQ(Column("Q"), nullptr);
     }
     EXPECT_EQ(ValuesOf("Y"), TimesTwo({1.0, 2.0, 3.0}));
@@ -310,21 +230,22 @@ TEST_F(CWinCalculatedColumnRedefinitionTest, AFormulaCallingAnotherEngineFunctio
 // stays, computing as before.
 TEST_F(CWinCalculatedColumnRedefinitionTest, OpenRefusesAFormulaCallingAnotherColumnsFunction)
 {
-    ASSERT_TRUE(NewColumn("Y", "2*\"Time\"").empty());
-    ASSERT_TRUE(NewColumn("Z", "\"Y\"+1").empty());
+    ASSERT_TRUE(NewCalculatedColumn("Y", "2*\"Time\"").empty());
+    ASSERT_TRUE(NewCalculatedColumn("Z", "\"Y\"+1").empty());
     const std::string function = SourceOf("Y")->GetFunctionName();
+    const fs::path path = DocumentPath();
     GDocument* document = Brain()->GetDocument();
-    document->GetFileRef().AssignPath(m_Path.string());
+    document->GetFileRef().AssignPath(path.string());
     ASSERT_TRUE(document->Save());
 
-    std::string text = ReadWholeFile(m_Path.string());
+    std::string text = ReadWholeFile(path.string());
     const std::string written = "<CalcExpression>\"Y\"+1</CalcExpression>";
     const std::size_t at = text.find(written);
     ASSERT_NE(at, std::string::npos) << text;
     const std::string edited = "<CalcExpression>" + function + "(\"Y\")+1</CalcExpression>";
     text.replace(at, written.size(), edited);
     {
-        std::ofstream out(m_Path, std::ios::binary | std::ios::trunc);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << text;
     }
     const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
@@ -332,11 +253,11 @@ TEST_F(CWinCalculatedColumnRedefinitionTest, OpenRefusesAFormulaCallingAnotherCo
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     const std::size_t before = Shown().size();
     GFileRef ref;
-    ref.AssignPath(m_Path.string());
+    ref.AssignPath(path.string());
     EXPECT_FALSE(document->Open(&ref, false));
     DeliverPostedMessages();
     ASSERT_EQ(Shown().size(), before + 1);
-    EXPECT_EQ(Shown().back(), m_Path.filename().string() + " is damaged from line " +
+    EXPECT_EQ(Shown().back(), path.filename().string() + " is damaged from line " +
                                   std::to_string(line) +
                                   " on and was not opened; the document on screen is unchanged.");
     EXPECT_EQ(ValuesOf("Y"), TimesTwo({1.0, 2.0, 3.0}));
@@ -355,8 +276,8 @@ namespace {
 TEST_F(CWinCalculatedColumnRedefinitionTest, PasteRefusesAFormulaCallingAnotherColumnsFunction)
 {
     FakeClipboard clipboard;
-    ASSERT_TRUE(NewColumn("Y", "2*\"Time\"").empty());
-    ASSERT_TRUE(NewColumn("Z", "\"Y\"+1").empty());
+    ASSERT_TRUE(NewCalculatedColumn("Y", "2*\"Time\"").empty());
+    ASSERT_TRUE(NewCalculatedColumn("Z", "\"Y\"+1").empty());
     const std::string function = SourceOf("Y")->GetFunctionName();
     std::vector<GObjectRef> selection{m_pRun->GetTypeAndID()};
     ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserCopy, &selection), 0);
@@ -391,6 +312,39 @@ TEST_F(CWinCalculatedColumnRedefinitionTest, PasteRefusesAFormulaCallingAnotherC
     SetTime({Cell(3.0), Cell(-2.0)});
     EXPECT_EQ(ValuesOf("Y"), TimesTwo({3.0, -2.0}));
     EXPECT_EQ(ValuesOf("Z"), PlusOne(TimesTwo({3.0, -2.0})));
+}
+
+}  // namespace
+
+namespace {
+
+// A formula the sheet refuses takes back all its check made in the engine: no column name is
+// left as a variable, and no error of the check stays queued to fail what is defined next (the
+// engine's own line, which takes queued errors as its own). A refused "\"Time\"=3" left one.
+TEST_F(CWinCalculatedColumnRedefinitionTest, ARefusedFormulaLeavesTheEngineAsItFoundIt)
+{
+    GMathEngine* math = Brain()->GetMathEngine();
+    const std::vector<std::string> variables = math->GetVariableNames();
+    const char* const refused[] = {"\"Time\"=3", "x*\"Time\"", "\"Time\"*q", "2**\"Time\"",
+                                   "\"Time\"(2)"};
+    int made = 0;
+    for (const char* formula : refused) {
+        SCOPED_TRACE(formula);
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        EXPECT_EQ(NewCalculatedColumn("Q", formula).size(), 1u);
+        EXPECT_EQ(Column("Q"), nullptr);
+        EXPECT_EQ(math->GetVariableNames(), variables);
+
+        const std::string cube = "cube" + std::to_string(++made);
+        std::string line = cube + "(t)=t^3";
+        SendMessageToBrain(GTempMsg::kParseCommand, &line);
+        EXPECT_NE(math->GetWordID(cube), 0) << "the engine's line after the refusal";
+
+        const std::string sound = "Y" + std::to_string(made);
+        EXPECT_TRUE(NewCalculatedColumn(sound, "2*\"Time\"").empty());
+        EXPECT_EQ(ValuesOf(sound), TimesTwo({1.0, 2.0, 3.0}));
+        EXPECT_EQ(math->GetVariableNames(), variables);
+    }
 }
 
 }  // namespace

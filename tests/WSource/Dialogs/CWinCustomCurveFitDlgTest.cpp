@@ -2,6 +2,11 @@
 // open with the typed text and the focus in the edit, its message naming what is wrong.
 #include <QLineEdit>
 
+#include <string>
+
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Math/GMathEngine.h"
 #include "WSource/Dialogs/CWinCustomCurveFitDlg.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 
@@ -56,6 +61,34 @@ TEST_F(CustomCurveFitDialogTest, RefusedExpressionsKeepTheDialogOpen)
         EXPECT_EQ(edit->text(), typed);
         EXPECT_EQ(FocusedID(&dialog), kExpression);
     }
+}
+
+// The dialog's check defines the fit on trial under a name of its own: a function of the user's
+// named fCurveFit, and one calling it, were redefined by the check and deleted after it.
+TEST_F(CustomCurveFitDialogTest, TheCheckLeavesTheUsersFunctionsAsTheyWere)
+{
+    GMathEngine* math = Brain()->GetMathEngine();
+    for (std::string line : {"fCurveFit(t)=t^3", "twice(t)=2*fCurveFit(t)"})
+        SendMessageToBrain(GTempMsg::kParseCommand, &line);
+    const int own = math->GetWordID("fCurveFit");
+    const int calling = math->GetWordID("twice");
+    ASSERT_NE(own, 0);
+    ASSERT_NE(calling, 0);
+    const std::string ownText = math->GetFunctionDefinitionText(own);
+    const std::string callingText = math->GetFunctionDefinitionText(calling);
+
+    for (const char* typed : {"A*x^2+B", "A*exp(-k*x)+C"}) {
+        CWinCustomCurveFitDlg dialog(nullptr);
+        dialog.SetText("A*x");
+        Control<QLineEdit>(&dialog, kExpression)->setText(typed);
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << typed;
+        EXPECT_EQ(math->GetWordID("fCurveFit"), own) << typed;
+        EXPECT_EQ(math->GetFunctionDefinitionText(own), ownText) << typed;
+        EXPECT_EQ(math->GetWordID("twice"), calling) << typed;
+        EXPECT_EQ(math->GetFunctionDefinitionText(calling), callingText) << typed;
+    }
+    EXPECT_TRUE(Shown().empty());
 }
 
 // The picture shows the function being edited: the field holds its text, drawn over the

@@ -3,30 +3,22 @@
 // bins and after Save and Open.
 #include <QLineEdit>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Core/GAsyncQueue.h"
-#include "GSource/Core/GDialogRunner.h"
-#include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
-#include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
 #include "WSource/Dialogs/CWinGraphHistogramOptionsMultiDlg.h"
 #include "WSource/Dialogs/CWinHistogramAxisOptionsDlg.h"
 #include "WSource/Shell/CWinDBListBox.h"
-#include "WSource/Shell/CWinDialogRunner.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 #include "tests/WSource/Shell/DBListClicks.h"
 
@@ -45,13 +37,7 @@ protected:
         for (int hundredths = 1001; hundredths <= 1013; ++hundredths)
             lengths.emplace_back(hundredths / 100.0);
         m_nLength = m_Build.Column(run, "Length", lengths)->GetID();
-        m_pPrevious = SetDialogRunner(&m_Runner);
-    }
-    void TearDown() override
-    {
-        SetDialogRunner(m_pPrevious);
-        std::filesystem::remove(m_Path);
-        DialogsFixture::TearDown();
+        UseShellDialogRunner();
     }
 
     static GUIGraphHistogram* TheGraph()
@@ -70,8 +56,8 @@ protected:
         page->SelectAllObjects(false);
         TheGraph()->SetSelected(true);
         const int length = m_nLength;
-        WithModal(
-            [=](QWidget* dialog) {
+        EXPECT_TRUE(CommandThroughDialog(
+            GGraphMsg::kOnGraphHistogramOptions, nullptr, [=](QWidget* dialog) {
                 auto* sheet = static_cast<CWinGraphHistogramOptionsMultiDlg*>(dialog);
                 sheet->SetActivePage(kBinDisplayAxisPage);
                 // A new graph counts the data set's column already.
@@ -81,10 +67,7 @@ protected:
                 EXPECT_EQ(columns->GetCheckedIDs(), std::vector<int>{length});
                 Type(sheet, BinAxisPage::kBinSizeID, size);
                 Type(sheet, BinAxisPage::kBinStartID, start);
-                sheet->accept();
-            },
-            [] { return SendMessageToBrain(GGraphMsg::kOnGraphHistogramOptions, nullptr); });
-        DeliverPostedMessages();
+            }));
     }
 
     // The bin column's cells as the table shows them, and, told independently, each bin
@@ -112,13 +95,7 @@ protected:
         EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), shown.size());
     }
 
-    void SaveAndReopen() { SaveAndReopenAt(m_Path); }
-
-    CWinDialogRunner m_Runner;
-    GDialogRunner* m_pPrevious = nullptr;
     int m_nLength = 0;
-    std::filesystem::path m_Path = std::filesystem::temp_directory_path() /
-                                   ("tabulix-bin-display-" + std::to_string(::getpid()) + ".qz3");
 };
 
 // Values 10.01 to 10.13 in bins of 0.05 from 10 showed "10.0, 10.1, 10.1", and in bins of

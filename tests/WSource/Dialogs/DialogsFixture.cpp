@@ -1,8 +1,17 @@
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileRef.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
+#include "WSource/Dialogs/CWinCalculatedColumnDefinitionDlg.h"
+#include "WSource/Dialogs/CWinCalculatedColumnMultiDlg.h"
 #include "tests/support/DocumentStreamSupport.h"
+
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -13,7 +22,9 @@
 #include <QLineEdit>
 #include <QPixmap>
 
+#include <algorithm>
 #include <set>
+#include <system_error>
 
 // Fontconfig keeps caches that it never frees; Qt's widgets load it. Leaks of our own code
 // are still reported.
@@ -92,4 +103,125 @@ void DialogsFixture::DeliverPostedMessages()
 {
     while (HasAsyncMessages())
         DeliverNextAsyncMessage();
+}
+
+void DialogsFixture::TearDown()
+{
+    if (m_bShellRunnerUsed)
+        SetDialogRunner(m_pRunnerBefore);
+    if (!m_DocumentPath.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(m_DocumentPath, ignored);
+    }
+    DataWorldFixture::TearDown();
+}
+
+const std::filesystem::path& DialogsFixture::DocumentPath()
+{
+    if (m_DocumentPath.empty()) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+        std::replace(name.begin(), name.end(), '/', '-');  // a parameterised test's name
+        m_DocumentPath = std::filesystem::temp_directory_path() /
+                         ("tabulix-" + name + "-" + std::to_string(::getpid()) + ".qz3");
+    }
+    return m_DocumentPath;
+}
+
+void DialogsFixture::UseShellDialogRunner()
+{
+    if (!m_bShellRunnerUsed)
+        m_pRunnerBefore = SetDialogRunner(&m_ShellRunner);
+    m_bShellRunnerUsed = true;
+}
+
+void DialogsFixture::Command(int32_t message)
+{
+    SendMessageToBrain(message, nullptr);
+    DeliverPostedMessages();
+}
+
+namespace {
+
+using CalcPage = CWinCalculatedColumnDefinitionDlg;
+constexpr int kDefinitionPage = 0;
+
+}  // namespace
+
+bool DialogsFixture::CommandThroughDialog(int32_t message, void* data,
+                                          const std::function<void(QWidget*)>& steps)
+{
+    bool closed = false;
+    WithModal(
+        [steps, &closed](QWidget* window) {
+            auto* dialog = qobject_cast<QDialog*>(window);
+            ASSERT_NE(dialog, nullptr) << "the command opened no dialog";
+            steps(dialog);
+            dialog->accept();
+            closed = !dialog->isVisible();
+            if (!closed)
+                dialog->reject();
+        },
+        [message, data] { return SendMessageToBrain(message, data); });
+    DeliverPostedMessages();
+    return closed;
+}
+
+std::vector<std::string>
+DialogsFixture::NewCalculatedColumn(const std::string& name, const std::string& expression,
+                                    const std::function<void(QWidget*)>& edit)
+{
+    const std::size_t before = Shown().size();
+    CommandThroughDialog(GDataMsg::kCreateNewCalculatedColumn, nullptr, [=](QWidget* sheet) {
+        Type(sheet, CalcPage::kNameID, name.c_str());
+        Type(sheet, CalcPage::kShortNameID, name.c_str());
+        Type(sheet, CalcPage::kExpressionID, expression.c_str());
+        if (edit)
+            edit(sheet);
+    });
+    const std::vector<std::string> shown = Shown();
+    return {shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end()};
+}
+
+void DialogsFixture::EditColumnInSheet(const GColumn* column,
+                                       const std::function<void(QWidget*)>& edit)
+{
+    ASSERT_NE(column, nullptr);
+    int32_t id = column->GetID();
+    const std::size_t before = Shown().size();
+    EXPECT_TRUE(CommandThroughDialog(GDataMsg::kEditColumn, &id, edit))
+        << ::testing::PrintToString(std::vector<std::string>(
+               Shown().begin() + static_cast<std::ptrdiff_t>(before), Shown().end()));
+}
+
+void DialogsFixture::RetypeFormula(const GColumn* column, const std::string& expression)
+{
+    EditColumnInSheet(column, [expression](QWidget* dialog) {
+        static_cast<CWinCalculatedColumnMultiDlg*>(dialog)->SetActivePage(kDefinitionPage);
+        Type(dialog, CalcPage::kExpressionID, expression.c_str());
+    });
+}
+
+GColumn* DialogsFixture::Column(const std::string& name) const
+{
+    for (int id : World()->GetNormalDataSetIDs())
+        if (auto* set = dynamic_cast<GDataSet*>(World()->FindDescendantByID(id)))
+            if (GColumn* column = set->FindColumnByName(name))
+                return column;
+    return nullptr;
+}
+
+std::vector<std::string> DialogsFixture::CellsShown(const std::string& name) const
+{
+    std::vector<std::string> shown;
+    if (GColumn* column = Column(name))
+        for (int row = 0; row < column->GetCellCount(); ++row)
+            shown.push_back(column->GetCellDisplayText(row));
+    return shown;
+}
+
+std::vector<double> DialogsFixture::ValuesOf(const std::string& name) const
+{
+    const GColumn* column = Column(name);
+    return column != nullptr ? column->GetValuesOrNaN() : std::vector<double>{};
 }

@@ -1,7 +1,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLayout>
 #include <QTest>
+
+#include <algorithm>
+#include <string>
 
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
@@ -10,6 +14,7 @@
 #include "WSource/Shell/CWinDialogRunner.h"
 #include "tests/WSource/Dialogs/DialogTestSupport.h"
 #include "tests/WSource/Shell/DBListClicks.h"
+#include "tests/support/AggregateFieldCount.h"
 #include "tests/support/DataWorldBuilder.h"
 
 namespace {
@@ -210,6 +215,58 @@ TEST_F(TableOptionsDialogTest, AFaceDrawnWithASubstituteShowsUnderItsOwnName)
     });
     EXPECT_TRUE(dialog.GetOptions().fontNameSet);
     EXPECT_EQ(dialog.GetOptions().fontName, "Arial");
+}
+
+// Each box of the sheet opens showing its option of the record, lies in the sheet's layout,
+// and clicked once as the dialog runner shows it sets its own option of the record OK hands
+// back, and only that one, whichever way the options stood.
+TEST_F(TableOptionsDialogTest, EachBoxSetsItsOwnOption)
+{
+    struct Box {
+        int id;
+        bool GTableOptions::*set;
+        bool GTableOptions::*value;
+    };
+    const Box boxes[] = {
+        {kBold, &GTableOptions::boldSet, &GTableOptions::bold},
+        {1362, &GTableOptions::italicSet, &GTableOptions::italic},
+        {1364, &GTableOptions::blackAndWhiteSet, &GTableOptions::blackAndWhite},
+        {1670, &GTableOptions::addNewDataSet, &GTableOptions::addNewData},
+    };
+    // The boxes' options, each with its set flag, and the columns, the face and the size, each
+    // with its own: an option added to the record and its box are named here.
+    static_assert(AggregateFieldCount<GTableOptions>() == 2 * std::size(boxes) + 6,
+                  "an option was added to GTableOptions: name its box in this test");
+    CWinDialogRunner runner;
+    for (const bool before : {false, true}) {
+        for (const Box& clicked : boxes) {
+            SCOPED_TRACE(std::to_string(clicked.id) + (before ? " from on" : " from off"));
+            GTableOptions options = ShowingColumns({m_pTime1->GetID()});
+            for (const Box& box : boxes)
+                options.*box.value = before;
+            QTimer::singleShot(0, [&clicked, &boxes, before] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                const auto layouts = dialog->findChildren<QLayout*>();
+                for (const Box& box : boxes) {
+                    auto* control = ControlOf<QCheckBox>(*dialog, box.id);
+                    EXPECT_EQ(control->checkState(), before ? Qt::Checked : Qt::Unchecked)
+                        << box.id << " opens showing the record";
+                    EXPECT_TRUE(
+                        std::any_of(layouts.begin(), layouts.end(),
+                                    [control](QLayout* l) { return l->indexOf(control) >= 0; }))
+                        << box.id << " lies in no layout of the sheet";
+                }
+                ControlOf<QCheckBox>(*dialog, clicked.id)->click();
+                dialog->accept();
+            });
+            ASSERT_TRUE(runner.RunTableOptionsDialog(&options));
+            for (const Box& box : boxes) {
+                EXPECT_TRUE(options.*box.set) << box.id;
+                EXPECT_EQ(options.*box.value, (&box == &clicked) != before) << box.id;
+            }
+        }
+    }
 }
 
 TEST_F(TableOptionsDialogTest, TheRunnerTakesTheRecordBackOnlyOnOK)

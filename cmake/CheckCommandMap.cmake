@@ -1,0 +1,70 @@
+# Checks that docs/CommandMap.md names only code that exists: every place written in backticks
+# as a file (`GSource/Document/GDocument.cpp`) is a file of the tree, and every place written
+# as a file and a name (`GSource/Document/GDocumentFiles.cpp:GDocument::Open`) is a file that
+# holds the name: a member as `Class::Function(`, a function of a namespace as `Function(` in
+# that namespace, a free function as `Function(`, a constant such as a message (`kFileOpen`)
+# as written. A renamed or moved function then fails
+# here instead of leaving the map wrong.
+#
+# Variables: DOC (the page), ROOT (the tree its paths start from).
+cmake_minimum_required(VERSION 3.25)
+
+file(READ "${DOC}" text)
+string(REGEX MATCHALL "`[A-Za-z][A-Za-z0-9_/.]*/[A-Za-z0-9_.]+\\.(cpp|h|inc)(:[A-Za-z_][A-Za-z0-9_:~]*)?`"
+       places "${text}")
+list(LENGTH places count)
+set(failures "")
+if(count EQUAL 0)
+  string(APPEND failures "no place found in ${DOC}\n")
+endif()
+foreach(place IN LISTS places)
+  string(REPLACE "`" "" place "${place}")
+  string(FIND "${place}" ":" colon)
+  if(colon EQUAL -1)
+    set(path "${place}")
+    set(name "")
+  else()
+    string(SUBSTRING "${place}" 0 ${colon} path)
+    math(EXPR after "${colon} + 1")
+    string(SUBSTRING "${place}" ${after} -1 name)
+  endif()
+  if(NOT EXISTS "${ROOT}/${path}")
+    string(APPEND failures "${place}: no file ${path}\n")
+    continue()
+  endif()
+  if(name STREQUAL "")
+    continue()
+  endif()
+  file(READ "${ROOT}/${path}" code)
+  string(REGEX REPLACE "^(.*)::([^:]+)$" "\\1" owner "${name}")
+  string(REGEX REPLACE "^.*::" "" last "${name}")
+  if(owner STREQUAL name)
+    set(owner "")
+  endif()
+  # A constant as written; a member as Class::Function( (its definition); a function of a
+  # namespace as Function( inside `namespace Name`; a free function as Function(.
+  if(last MATCHES "^k[A-Z]")
+    set(at -1)
+    if(code MATCHES "[^A-Za-z0-9_]${last}[^A-Za-z0-9_]")
+      set(at 0)
+    endif()
+  elseif(owner STREQUAL "")
+    string(FIND "${code}" "${last}(" at)
+  else()
+    string(FIND "${code}" "${name}(" at)
+    if(at EQUAL -1)
+      string(FIND "${code}" "namespace ${owner}" inside)
+      if(NOT inside EQUAL -1)
+        string(FIND "${code}" "${last}(" at)
+      endif()
+    endif()
+  endif()
+  if(at EQUAL -1)
+    string(APPEND failures "${place}: ${path} does not define ${name}\n")
+  endif()
+endforeach()
+
+if(NOT failures STREQUAL "")
+  message(FATAL_ERROR "${DOC} names code that is not there:\n${failures}")
+endif()
+message(STATUS "${count} places of ${DOC} found in the code")
