@@ -100,8 +100,12 @@ private:
             return false;
         m_nounSlots.emplace_back(&noun, operand.slot);
         const std::optional<std::size_t> index = ParameterIndex(noun.GetID());
-        m_program->m_wordLoads.push_back(
-            WordLoad{operand.slot, &noun, index.value_or(kNoParameter)});
+        const WordLoad load{operand.slot, &noun, index.value_or(kNoParameter)};
+        m_program->m_wordLoads.push_back(load);
+        if (index)
+            m_program->m_parameterLoads.push_back(ParameterLoad{operand.slot, *index});
+        else
+            m_program->m_variableLoads.push_back(load);
         return true;
     }
 
@@ -199,6 +203,9 @@ private:
             return values[group].ready || CompileTerm(terms[group], values[group]);
         };
         const auto apply = [&](const PACEOperator& op, std::size_t left, std::size_t right) {
+            // A number has no effect when read, so x^2 need not load its 2: it squares.
+            if (op.GetKind() == kOp_Power && !values[right].ready && IsTwo(terms[right]))
+                return valueOf(left) && Square(values[left]);
             if (!valueOf(left) || !valueOf(right))
                 return false;
             Instruction instruction;
@@ -221,6 +228,22 @@ private:
             return false;
         result = values[*whole];
         return result.ready;
+    }
+
+    // A term that is the number 2 as written, not negated.
+    static bool IsTwo(const Term& term)
+    {
+        const PACEValue* value = term.GetKind() == kTerm_Value ? term.GetValue() : nullptr;
+        return value && !term.IsNegated() && RealOf(*value) == std::optional<double>(2.0);
+    }
+
+    bool Square(Operand& operand)
+    {
+        Instruction square;
+        square.code = Code::kSquare;
+        square.left = operand.slot;
+        square.right = operand.slot;  // read, never used
+        return Emit(square, operand);
     }
 
     static std::optional<Code> ArithmeticCode(int operatorKind)
@@ -286,6 +309,8 @@ inline void ScalarProgram::Execute(double* registers) const
         case Code::kNegate: target = ElementOps::Negate::Apply(left); break;
         case Code::kCallReal: target = instruction.realFunction(left); break;
         case Code::kCallRealReal: target = instruction.realRealFunction(left, right); break;
+        case Code::kSquare: target = left * left; break;  // Power::Apply(left, 2.0)
+        default: __builtin_unreachable();  // every code is a case: no range check per instruction
         }
     }
 }
@@ -312,14 +337,26 @@ struct ScalarProgram::BoundWords {
     }
 };
 
+// The general run's loads, split when compiled by where each word's value comes from: fewer
+// steps a call, the same registers loaded.
 bool ScalarProgram::Run(const ValueDataList& values, double& result) const
 {
     if (values.size() < m_valuesNeeded)
         return false;
-    const std::optional<double> real = RunOnReals(ParameterValues{values});
-    if (!real)
-        return false;
-    result = *real;
+    std::array<double, kMostRegisters> registers;
+    for (const ParameterLoad& load : m_parameterLoads) {
+        const PACEValueData& value = values[load.parameter];
+        if (value.kind != kKind_Real)
+            return false;
+        registers[load.slot] = value.real;
+    }
+    for (const WordLoad& load : m_variableLoads)
+        if (!ReadWord(*load.word, registers[load.slot]))
+            return false;
+    for (const auto& [slot, value] : m_constants)
+        registers[slot] = value;
+    Execute(registers.data());
+    result = registers[m_result];
     return true;
 }
 
@@ -441,6 +478,10 @@ private:
         case Code::kCallRealReal:
             for (std::size_t i = 0; i < count; ++i)
                 target[i] = instruction.realRealFunction(left[i], right[i]);
+            break;
+        case Code::kSquare:
+            for (std::size_t i = 0; i < count; ++i)
+                target[i] = left[i] * left[i];
             break;
         }
     }

@@ -54,10 +54,11 @@ private:
         kMultiply,
         kDivide,
         kPower,
-        kCompare,      // target = 1 or 0 as left and right compare
-        kNegate,       // target = left * -1
-        kCallReal,     // target = realFunction(left)
-        kCallRealReal  // target = realRealFunction(left, right)
+        kCompare,       // target = 1 or 0 as left and right compare
+        kNegate,        // target = left * -1
+        kCallReal,      // target = realFunction(left)
+        kCallRealReal,  // target = realRealFunction(left, right)
+        kSquare  // target = left * left, which is left ^ 2 as the power operation computes it
     };
     struct Instruction {
         Code code = Code::kNegate;
@@ -81,6 +82,11 @@ private:
         std::uint16_t slot = 0;
         const Word* word = nullptr;
         std::size_t parameter = kNoParameter;
+    };
+    // A parameter's value loaded into its register.
+    struct ParameterLoad {
+        std::uint16_t slot = 0;
+        std::size_t parameter = 0;
     };
     // What a register reads during an element-by-element run.
     struct Source {
@@ -110,6 +116,10 @@ private:
     std::size_t m_valuesNeeded = 0;
     std::size_t m_registerCount = 0;
     std::vector<WordLoad> m_wordLoads;
+    // The same loads split for a call with values in parameter order: the parameters' and the
+    // other words' (read as they are).
+    std::vector<ParameterLoad> m_parameterLoads;
+    std::vector<WordLoad> m_variableLoads;
     std::vector<std::pair<std::uint16_t, double>> m_constants;
     std::vector<Instruction> m_instructions;
     std::uint16_t m_result = 0;

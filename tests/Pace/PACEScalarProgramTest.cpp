@@ -89,6 +89,7 @@ void ExpectSameBits(const PACEValueData& actual, const PACEValueData& expected,
 {
     ASSERT_EQ(actual.kind, expected.kind) << what;
     if (actual.kind == kKind_Real) {
+        EXPECT_TRUE(actual.vector.empty() && actual.matrix.empty()) << what << ": a real only";
         EXPECT_EQ(Bits(actual.real), Bits(expected.real))
             << what << ": " << actual.real << " vs " << expected.real;
         return;
@@ -132,6 +133,7 @@ const char* const kDefinitions[] = {
     "f(x)=1/(x-x)",
     "f(x,y)=y*2",
     "f(x,y)=3*x^2-2*y+sqrt(x)/(1+y)",
+    "f(x,y)=x^2^2+x^(2)-x^-2+(x+y)^2*y^2.0-2^x^2",
 };
 
 // Defines each function of the table in turn, with k and hyp set up for them, and hands it
