@@ -49,6 +49,7 @@ public:
             return nullptr;
         m_program->m_result = result.slot;
         m_program->m_registerCount = m_slotCount;
+        m_program->Chain();
         return std::move(m_program);
     }
 
@@ -293,26 +294,77 @@ bool ScalarProgram::ReadWord(const Word& word, double& value)
     return true;
 }
 
-inline void ScalarProgram::Execute(double* registers) const
-{
-    for (const Instruction& instruction : m_instructions) {
-        const double left = registers[instruction.left];
-        double& target = registers[instruction.target];
-        const double right = registers[instruction.right];
-        switch (instruction.code) {
-        case Code::kAdd: target = ElementOps::Add::Apply(left, right); break;
-        case Code::kSubtract: target = ElementOps::Subtract::Apply(left, right); break;
-        case Code::kMultiply: target = ElementOps::Multiply::Apply(left, right); break;
-        case Code::kDivide: target = ElementOps::Divide::Apply(left, right); break;
-        case Code::kPower: target = ElementOps::Power::Apply(left, right); break;
-        case Code::kCompare: target = CompareReals(left, right, instruction.comparison); break;
-        case Code::kNegate: target = ElementOps::Negate::Apply(left); break;
-        case Code::kCallReal: target = instruction.realFunction(left); break;
-        case Code::kCallRealReal: target = instruction.realRealFunction(left, right); break;
-        case Code::kSquare: target = left * left; break;  // Power::Apply(left, 2.0)
-        default: __builtin_unreachable();  // every code is a case: no range check per instruction
-        }
+// The steps of the chain, one for each code, computing as the element operations do. Each ends
+// by calling the next instruction's step, which the compiler makes a jump.
+struct ScalarProgram::Steps {
+    template <class Operation>
+    static void Binary(const Instruction* instruction, double* registers)
+    {
+        registers[instruction->target] =
+            Operation::Apply(registers[instruction->left], registers[instruction->right]);
+        return Next(instruction, registers);
     }
+    static void Compare(const Instruction* instruction, double* registers)
+    {
+        registers[instruction->target] = CompareReals(
+            registers[instruction->left], registers[instruction->right], instruction->comparison);
+        return Next(instruction, registers);
+    }
+    static void Negate(const Instruction* instruction, double* registers)
+    {
+        registers[instruction->target] = ElementOps::Negate::Apply(registers[instruction->left]);
+        return Next(instruction, registers);
+    }
+    static void Square(const Instruction* instruction, double* registers)
+    {
+        const double left = registers[instruction->left];
+        registers[instruction->target] = left * left;  // Power::Apply(left, 2.0)
+        return Next(instruction, registers);
+    }
+    static void CallReal(const Instruction* instruction, double* registers)
+    {
+        registers[instruction->target] = instruction->realFunction(registers[instruction->left]);
+        return Next(instruction, registers);
+    }
+    static void CallRealReal(const Instruction* instruction, double* registers)
+    {
+        registers[instruction->target] = instruction->realRealFunction(
+            registers[instruction->left], registers[instruction->right]);
+        return Next(instruction, registers);
+    }
+    static void Stop(const Instruction*, double*) {}
+
+    static void Next(const Instruction* instruction, double* registers)
+    {
+        return instruction[1].step(instruction + 1, registers);
+    }
+
+    static Step Of(Code code)
+    {
+        switch (code) {
+        case Code::kAdd: return Binary<ElementOps::Add>;
+        case Code::kSubtract: return Binary<ElementOps::Subtract>;
+        case Code::kMultiply: return Binary<ElementOps::Multiply>;
+        case Code::kDivide: return Binary<ElementOps::Divide>;
+        case Code::kPower: return Binary<ElementOps::Power>;
+        case Code::kCompare: return Compare;
+        case Code::kNegate: return Negate;
+        case Code::kCallReal: return CallReal;
+        case Code::kCallRealReal: return CallRealReal;
+        case Code::kSquare: return Square;
+        }
+        return Stop;
+    }
+};
+
+void ScalarProgram::Chain()
+{
+    m_chain = m_instructions;
+    for (Instruction& instruction : m_chain)
+        instruction.step = Steps::Of(instruction.code);
+    Instruction stop;
+    stop.step = Steps::Stop;
+    m_chain.push_back(stop);
 }
 
 // The values bound to the parameters in order: a parameter's value, null for another word.

@@ -60,7 +60,12 @@ private:
         kCallRealReal,  // target = realRealFunction(left, right)
         kSquare  // target = left * left, which is left ^ 2 as the power operation computes it
     };
+    struct Instruction;
+    // Runs one instruction of a chain, then the next one's step: each step ends in its own jump
+    // to the next, with no choice among codes and no loop around them.
+    using Step = void (*)(const Instruction* instruction, double* registers);
     struct Instruction {
+        Step step = nullptr;  // what the code does, in the chain the scalar runs take
         Code code = Code::kNegate;
         ArithmeticOp op = ArithmeticOp::kAdd;  // of the five arithmetic codes
         int comparison = 0;
@@ -94,6 +99,7 @@ private:
         double real = 0.0;
     };
     class ElementwiseRun;
+    struct Steps;
     struct ParameterValues;
     struct BoundWords;
 
@@ -102,8 +108,10 @@ private:
 
     // The real a word holds now; none when it holds anything else.
     static bool ReadWord(const Word& word, double& value);
-    // Runs every instruction once; inlined into the call, which is all it does besides loading.
-    [[gnu::always_inline]] inline void Execute(double* registers) const;
+    // Runs every instruction once.
+    void Execute(double* registers) const { m_chain.front().step(m_chain.data(), registers); }
+    // Makes the chain of the instructions compiled.
+    void Chain();
     // With the value bound to each word read (null: the word is read as it is). Every leaf a
     // real: the result in registers on the stack; none when a leaf holds anything else.
     template <class BoundValue>
@@ -122,6 +130,8 @@ private:
     std::vector<WordLoad> m_variableLoads;
     std::vector<std::pair<std::uint16_t, double>> m_constants;
     std::vector<Instruction> m_instructions;
+    // The same instructions, each with its step, ended by one that stops.
+    std::vector<Instruction> m_chain;
     std::uint16_t m_result = 0;
 };
 
