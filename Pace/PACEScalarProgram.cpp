@@ -295,63 +295,77 @@ bool ScalarProgram::ReadWord(const Word& word, double& value)
 }
 
 // The steps of the chain, one for each code, computing as the element operations do. Each ends
-// by calling the next instruction's step, which the compiler makes a jump.
+// by calling the next instruction's step, which the compiler makes a jump; the step of the
+// instruction that gives the result, when it is the last, returns its value instead.
 struct ScalarProgram::Steps {
-    template <class Operation>
-    static void Binary(const Instruction* instruction, double* registers)
+    template <class Operation, bool kLast>
+    static double Binary(const Instruction* instruction, double* registers)
     {
-        registers[instruction->target] =
-            Operation::Apply(registers[instruction->left], registers[instruction->right]);
-        return Next(instruction, registers);
+        return Then<kLast>(
+            instruction, registers,
+            Operation::Apply(registers[instruction->left], registers[instruction->right]));
     }
-    static void Compare(const Instruction* instruction, double* registers)
+    template <bool kLast>
+    static double Compare(const Instruction* instruction, double* registers)
     {
-        registers[instruction->target] = CompareReals(
-            registers[instruction->left], registers[instruction->right], instruction->comparison);
-        return Next(instruction, registers);
+        return Then<kLast>(instruction, registers,
+                           CompareReals(registers[instruction->left], registers[instruction->right],
+                                        instruction->comparison));
     }
-    static void Negate(const Instruction* instruction, double* registers)
+    template <bool kLast>
+    static double Negate(const Instruction* instruction, double* registers)
     {
-        registers[instruction->target] = ElementOps::Negate::Apply(registers[instruction->left]);
-        return Next(instruction, registers);
+        return Then<kLast>(instruction, registers,
+                           ElementOps::Negate::Apply(registers[instruction->left]));
     }
-    static void Square(const Instruction* instruction, double* registers)
+    template <bool kLast>
+    static double Square(const Instruction* instruction, double* registers)
     {
         const double left = registers[instruction->left];
-        registers[instruction->target] = left * left;  // Power::Apply(left, 2.0)
-        return Next(instruction, registers);
+        return Then<kLast>(instruction, registers, left * left);  // Power::Apply(left, 2.0)
     }
-    static void CallReal(const Instruction* instruction, double* registers)
+    template <bool kLast>
+    static double CallReal(const Instruction* instruction, double* registers)
     {
-        registers[instruction->target] = instruction->realFunction(registers[instruction->left]);
-        return Next(instruction, registers);
+        return Then<kLast>(instruction, registers,
+                           instruction->realFunction(registers[instruction->left]));
     }
-    static void CallRealReal(const Instruction* instruction, double* registers)
+    template <bool kLast>
+    static double CallRealReal(const Instruction* instruction, double* registers)
     {
-        registers[instruction->target] = instruction->realRealFunction(
-            registers[instruction->left], registers[instruction->right]);
-        return Next(instruction, registers);
+        return Then<kLast>(instruction, registers,
+                           instruction->realRealFunction(registers[instruction->left],
+                                                         registers[instruction->right]));
     }
-    static void Stop(const Instruction*, double*) {}
+    // Ends a chain whose result is in a register (its left).
+    static double Stop(const Instruction* instruction, double* registers)
+    {
+        return registers[instruction->left];
+    }
 
-    static void Next(const Instruction* instruction, double* registers)
+    template <bool kLast>
+    static double Then(const Instruction* instruction, double* registers, double value)
     {
+        if constexpr (kLast)
+            return value;
+        registers[instruction->target] = value;
         return instruction[1].step(instruction + 1, registers);
     }
 
+    template <bool kLast>
     static Step Of(Code code)
     {
         switch (code) {
-        case Code::kAdd: return Binary<ElementOps::Add>;
-        case Code::kSubtract: return Binary<ElementOps::Subtract>;
-        case Code::kMultiply: return Binary<ElementOps::Multiply>;
-        case Code::kDivide: return Binary<ElementOps::Divide>;
-        case Code::kPower: return Binary<ElementOps::Power>;
-        case Code::kCompare: return Compare;
-        case Code::kNegate: return Negate;
-        case Code::kCallReal: return CallReal;
-        case Code::kCallRealReal: return CallRealReal;
-        case Code::kSquare: return Square;
+        case Code::kAdd: return Binary<ElementOps::Add, kLast>;
+        case Code::kSubtract: return Binary<ElementOps::Subtract, kLast>;
+        case Code::kMultiply: return Binary<ElementOps::Multiply, kLast>;
+        case Code::kDivide: return Binary<ElementOps::Divide, kLast>;
+        case Code::kPower: return Binary<ElementOps::Power, kLast>;
+        case Code::kCompare: return Compare<kLast>;
+        case Code::kNegate: return Negate<kLast>;
+        case Code::kCallReal: return CallReal<kLast>;
+        case Code::kCallRealReal: return CallRealReal<kLast>;
+        case Code::kSquare: return Square<kLast>;
         }
         return Stop;
     }
@@ -361,9 +375,13 @@ void ScalarProgram::Chain()
 {
     m_chain = m_instructions;
     for (Instruction& instruction : m_chain)
-        instruction.step = Steps::Of(instruction.code);
+        instruction.step = Steps::Of<false>(instruction.code);
+    // The last instruction gives the result when the body is an operation: no stop is reached.
+    if (!m_chain.empty() && m_chain.back().target == m_result)
+        m_chain.back().step = Steps::Of<true>(m_chain.back().code);
     Instruction stop;
     stop.step = Steps::Stop;
+    stop.left = m_result;
     m_chain.push_back(stop);
 }
 
@@ -407,8 +425,7 @@ bool ScalarProgram::Run(const ValueDataList& values, double& result) const
             return false;
     for (const auto& [slot, value] : m_constants)
         registers[slot] = value;
-    Execute(registers.data());
-    result = registers[m_result];
+    result = Execute(registers.data());
     return true;
 }
 
@@ -589,8 +606,7 @@ std::optional<double> ScalarProgram::RunOnReals(BoundValue boundValue) const
     }
     for (const auto& [slot, value] : m_constants)
         registers[slot] = value;
-    Execute(registers.data());
-    return registers[m_result];
+    return Execute(registers.data());
 }
 
 bool ScalarProgram::RunElementwise(const ValueDataList& values, PACEValueData& result) const

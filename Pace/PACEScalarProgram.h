@@ -62,8 +62,9 @@ private:
     };
     struct Instruction;
     // Runs one instruction of a chain, then the next one's step: each step ends in its own jump
-    // to the next, with no choice among codes and no loop around them.
-    using Step = void (*)(const Instruction* instruction, double* registers);
+    // to the next, with no choice among codes and no loop around them. The last gives the
+    // result straight back, not through its register.
+    using Step = double (*)(const Instruction* instruction, double* registers);
     struct Instruction {
         Step step = nullptr;  // what the code does, in the chain the scalar runs take
         Code code = Code::kNegate;
@@ -108,8 +109,11 @@ private:
 
     // The real a word holds now; none when it holds anything else.
     static bool ReadWord(const Word& word, double& value);
-    // Runs every instruction once.
-    void Execute(double* registers) const { m_chain.front().step(m_chain.data(), registers); }
+    // Runs every instruction once; the result.
+    double Execute(double* registers) const
+    {
+        return m_chain.front().step(m_chain.data(), registers);
+    }
     // Makes the chain of the instructions compiled.
     void Chain();
     // With the value bound to each word read (null: the word is read as it is). Every leaf a

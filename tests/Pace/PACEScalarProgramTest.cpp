@@ -134,6 +134,7 @@ const char* const kDefinitions[] = {
     "f(x,y)=y*2",
     "f(x,y)=3*x^2-2*y+sqrt(x)/(1+y)",
     "f(x,y)=x^2^2+x^(2)-x^-2+(x+y)^2*y^2.0-2^x^2",
+    "f(x,y)=(y)",
 };
 
 // Defines each function of the table in turn, with k and hyp set up for them, and hands it
