@@ -17,6 +17,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -330,6 +332,36 @@ TEST(PACEScalarProgram, NaNsComeOutAsThePlainEvaluationGivesThem)
             EXPECT_EQ(Bits(result.vector[2]), Bits(c.expected)) << c.definition << " over a vector";
         }
         EXPECT_FALSE(engine.HasErrors()) << c.definition;
+    }
+}
+
+// A power of the number 2, compiled as a square, gives the power's bits at the edges of the
+// numbers too: infinities, signed zeros, overflow, underflow and NaNs, as reals and in vectors.
+TEST(PACEScalarProgram, SquaresGiveThePowersBitsAtTheEdges)
+{
+    const double edges[] = {std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
+                            -0.0,
+                            0.0,
+                            1e200,
+                            -1e-200,
+                            std::numeric_limits<double>::denorm_min(),
+                            std::numeric_limits<double>::max(),
+                            kNaNs[0],
+                            kNaNs[1],
+                            kNaNs[2]};
+    const char* const definitions[] = {"f(x)=x^2", "f(x)=-x^2+x^2^2", "f(x)=(x*3)^2/2",
+                                       "f(x)=2^x^2", "f(x)=x^2.0-x^(2)"};
+    Engine engine;
+    for (const char* definition : definitions) {
+        const int f = engine.DefineFunctionFromText(definition);
+        ASSERT_NE(f, 0) << definition;
+        for (const double edge : edges)
+            ExpectCallsAgree(engine, f, definition, {PACEValueData::Real(edge)},
+                             std::string(definition) + " at " + std::to_string(edge));
+        ExpectCallsAgree(engine, f, definition,
+                         {PACEValueData::Vector(RealVector(std::begin(edges), std::end(edges)))},
+                         std::string(definition) + " over a vector");
     }
 }
 
