@@ -49,6 +49,7 @@ public:
             return nullptr;
         m_program->m_result = result.slot;
         m_program->m_registerCount = m_slotCount;
+        m_program->Chain();
         return std::move(m_program);
     }
 
@@ -100,8 +101,12 @@ private:
             return false;
         m_nounSlots.emplace_back(&noun, operand.slot);
         const std::optional<std::size_t> index = ParameterIndex(noun.GetID());
-        m_program->m_wordLoads.push_back(
-            WordLoad{operand.slot, &noun, index.value_or(kNoParameter)});
+        const WordLoad load{operand.slot, &noun, index.value_or(kNoParameter)};
+        m_program->m_wordLoads.push_back(load);
+        if (index)
+            m_program->m_parameterLoads.push_back(ParameterLoad{operand.slot, *index});
+        else
+            m_program->m_variableLoads.push_back(load);
         return true;
     }
 
@@ -199,6 +204,9 @@ private:
             return values[group].ready || CompileTerm(terms[group], values[group]);
         };
         const auto apply = [&](const PACEOperator& op, std::size_t left, std::size_t right) {
+            // A number has no effect when read, so x^2 need not load its 2: it squares.
+            if (op.GetKind() == kOp_Power && !values[right].ready && IsTwo(terms[right]))
+                return valueOf(left) && Square(values[left]);
             if (!valueOf(left) || !valueOf(right))
                 return false;
             Instruction instruction;
@@ -221,6 +229,22 @@ private:
             return false;
         result = values[*whole];
         return result.ready;
+    }
+
+    // A term that is the number 2 as written, not negated.
+    static bool IsTwo(const Term& term)
+    {
+        const PACEValue* value = term.GetKind() == kTerm_Value ? term.GetValue() : nullptr;
+        return value && !term.IsNegated() && RealOf(*value) == std::optional<double>(2.0);
+    }
+
+    bool Square(Operand& operand)
+    {
+        Instruction square;
+        square.code = Code::kSquare;
+        square.left = operand.slot;
+        square.right = operand.slot;  // read, never used
+        return Emit(square, operand);
     }
 
     static std::optional<Code> ArithmeticCode(int operatorKind)
@@ -270,24 +294,95 @@ bool ScalarProgram::ReadWord(const Word& word, double& value)
     return true;
 }
 
-inline void ScalarProgram::Execute(double* registers) const
-{
-    for (const Instruction& instruction : m_instructions) {
-        const double left = registers[instruction.left];
-        double& target = registers[instruction.target];
-        const double right = registers[instruction.right];
-        switch (instruction.code) {
-        case Code::kAdd: target = ElementOps::Add::Apply(left, right); break;
-        case Code::kSubtract: target = ElementOps::Subtract::Apply(left, right); break;
-        case Code::kMultiply: target = ElementOps::Multiply::Apply(left, right); break;
-        case Code::kDivide: target = ElementOps::Divide::Apply(left, right); break;
-        case Code::kPower: target = ElementOps::Power::Apply(left, right); break;
-        case Code::kCompare: target = CompareReals(left, right, instruction.comparison); break;
-        case Code::kNegate: target = ElementOps::Negate::Apply(left); break;
-        case Code::kCallReal: target = instruction.realFunction(left); break;
-        case Code::kCallRealReal: target = instruction.realRealFunction(left, right); break;
-        }
+// The steps of the chain, one for each code, computing as the element operations do. Each ends
+// by calling the next instruction's step, which the compiler makes a jump; the step of the
+// instruction that gives the result, when it is the last, returns its value instead.
+struct ScalarProgram::Steps {
+    template <class Operation, bool kLast>
+    static double Binary(const Instruction* instruction, double* registers)
+    {
+        return Then<kLast>(
+            instruction, registers,
+            Operation::Apply(registers[instruction->left], registers[instruction->right]));
     }
+    template <bool kLast>
+    static double Compare(const Instruction* instruction, double* registers)
+    {
+        return Then<kLast>(instruction, registers,
+                           CompareReals(registers[instruction->left], registers[instruction->right],
+                                        instruction->comparison));
+    }
+    template <bool kLast>
+    static double Negate(const Instruction* instruction, double* registers)
+    {
+        return Then<kLast>(instruction, registers,
+                           ElementOps::Negate::Apply(registers[instruction->left]));
+    }
+    template <bool kLast>
+    static double Square(const Instruction* instruction, double* registers)
+    {
+        const double left = registers[instruction->left];
+        return Then<kLast>(instruction, registers, left * left);  // Power::Apply(left, 2.0)
+    }
+    template <bool kLast>
+    static double CallReal(const Instruction* instruction, double* registers)
+    {
+        return Then<kLast>(instruction, registers,
+                           instruction->realFunction(registers[instruction->left]));
+    }
+    template <bool kLast>
+    static double CallRealReal(const Instruction* instruction, double* registers)
+    {
+        return Then<kLast>(instruction, registers,
+                           instruction->realRealFunction(registers[instruction->left],
+                                                         registers[instruction->right]));
+    }
+    // Ends a chain whose result is in a register (its left).
+    static double Stop(const Instruction* instruction, double* registers)
+    {
+        return registers[instruction->left];
+    }
+
+    template <bool kLast>
+    static double Then(const Instruction* instruction, double* registers, double value)
+    {
+        if constexpr (kLast)
+            return value;
+        registers[instruction->target] = value;
+        return instruction[1].step(instruction + 1, registers);
+    }
+
+    template <bool kLast>
+    static Step Of(Code code)
+    {
+        switch (code) {
+        case Code::kAdd: return Binary<ElementOps::Add, kLast>;
+        case Code::kSubtract: return Binary<ElementOps::Subtract, kLast>;
+        case Code::kMultiply: return Binary<ElementOps::Multiply, kLast>;
+        case Code::kDivide: return Binary<ElementOps::Divide, kLast>;
+        case Code::kPower: return Binary<ElementOps::Power, kLast>;
+        case Code::kCompare: return Compare<kLast>;
+        case Code::kNegate: return Negate<kLast>;
+        case Code::kCallReal: return CallReal<kLast>;
+        case Code::kCallRealReal: return CallRealReal<kLast>;
+        case Code::kSquare: return Square<kLast>;
+        }
+        return Stop;
+    }
+};
+
+void ScalarProgram::Chain()
+{
+    m_chain = m_instructions;
+    for (Instruction& instruction : m_chain)
+        instruction.step = Steps::Of<false>(instruction.code);
+    // The last instruction gives the result when the body is an operation: no stop is reached.
+    if (!m_chain.empty() && m_chain.back().target == m_result)
+        m_chain.back().step = Steps::Of<true>(m_chain.back().code);
+    Instruction stop;
+    stop.step = Steps::Stop;
+    stop.left = m_result;
+    m_chain.push_back(stop);
 }
 
 // The values bound to the parameters in order: a parameter's value, null for another word.
@@ -312,14 +407,25 @@ struct ScalarProgram::BoundWords {
     }
 };
 
+// The general run's loads, split when compiled by where each word's value comes from: fewer
+// steps a call, the same registers loaded.
 bool ScalarProgram::Run(const ValueDataList& values, double& result) const
 {
     if (values.size() < m_valuesNeeded)
         return false;
-    const std::optional<double> real = RunOnReals(ParameterValues{values});
-    if (!real)
-        return false;
-    result = *real;
+    std::array<double, kMostRegisters> registers;
+    for (const ParameterLoad& load : m_parameterLoads) {
+        const PACEValueData& value = values[load.parameter];
+        if (value.kind != kKind_Real)
+            return false;
+        registers[load.slot] = value.real;
+    }
+    for (const WordLoad& load : m_variableLoads)
+        if (!ReadWord(*load.word, registers[load.slot]))
+            return false;
+    for (const auto& [slot, value] : m_constants)
+        registers[slot] = value;
+    result = Execute(registers.data());
     return true;
 }
 
@@ -442,6 +548,10 @@ private:
             for (std::size_t i = 0; i < count; ++i)
                 target[i] = instruction.realRealFunction(left[i], right[i]);
             break;
+        case Code::kSquare:
+            for (std::size_t i = 0; i < count; ++i)
+                target[i] = left[i] * left[i];
+            break;
         }
     }
 
@@ -496,8 +606,7 @@ std::optional<double> ScalarProgram::RunOnReals(BoundValue boundValue) const
     }
     for (const auto& [slot, value] : m_constants)
         registers[slot] = value;
-    Execute(registers.data());
-    return registers[m_result];
+    return Execute(registers.data());
 }
 
 bool ScalarProgram::RunElementwise(const ValueDataList& values, PACEValueData& result) const

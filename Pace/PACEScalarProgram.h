@@ -54,12 +54,19 @@ private:
         kMultiply,
         kDivide,
         kPower,
-        kCompare,      // target = 1 or 0 as left and right compare
-        kNegate,       // target = left * -1
-        kCallReal,     // target = realFunction(left)
-        kCallRealReal  // target = realRealFunction(left, right)
+        kCompare,       // target = 1 or 0 as left and right compare
+        kNegate,        // target = left * -1
+        kCallReal,      // target = realFunction(left)
+        kCallRealReal,  // target = realRealFunction(left, right)
+        kSquare  // target = left * left, which is left ^ 2 as the power operation computes it
     };
+    struct Instruction;
+    // Runs one instruction of a chain, then the next one's step: each step ends in its own jump
+    // to the next, with no choice among codes and no loop around them. The last gives the
+    // result straight back, not through its register.
+    using Step = double (*)(const Instruction* instruction, double* registers);
     struct Instruction {
+        Step step = nullptr;  // what the code does, in the chain the scalar runs take
         Code code = Code::kNegate;
         ArithmeticOp op = ArithmeticOp::kAdd;  // of the five arithmetic codes
         int comparison = 0;
@@ -82,12 +89,18 @@ private:
         const Word* word = nullptr;
         std::size_t parameter = kNoParameter;
     };
+    // A parameter's value loaded into its register.
+    struct ParameterLoad {
+        std::uint16_t slot = 0;
+        std::size_t parameter = 0;
+    };
     // What a register reads during an element-by-element run.
     struct Source {
         const double* elements = nullptr;  // null: the real
         double real = 0.0;
     };
     class ElementwiseRun;
+    struct Steps;
     struct ParameterValues;
     struct BoundWords;
 
@@ -96,8 +109,13 @@ private:
 
     // The real a word holds now; none when it holds anything else.
     static bool ReadWord(const Word& word, double& value);
-    // Runs every instruction once; inlined into the call, which is all it does besides loading.
-    [[gnu::always_inline]] inline void Execute(double* registers) const;
+    // Runs every instruction once; the result.
+    double Execute(double* registers) const
+    {
+        return m_chain.front().step(m_chain.data(), registers);
+    }
+    // Makes the chain of the instructions compiled.
+    void Chain();
     // With the value bound to each word read (null: the word is read as it is). Every leaf a
     // real: the result in registers on the stack; none when a leaf holds anything else.
     template <class BoundValue>
@@ -110,8 +128,14 @@ private:
     std::size_t m_valuesNeeded = 0;
     std::size_t m_registerCount = 0;
     std::vector<WordLoad> m_wordLoads;
+    // The same loads split for a call with values in parameter order: the parameters' and the
+    // other words' (read as they are).
+    std::vector<ParameterLoad> m_parameterLoads;
+    std::vector<WordLoad> m_variableLoads;
     std::vector<std::pair<std::uint16_t, double>> m_constants;
     std::vector<Instruction> m_instructions;
+    // The same instructions, each with its step, ended by one that stops.
+    std::vector<Instruction> m_chain;
     std::uint16_t m_result = 0;
 };
 

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -89,6 +91,7 @@ void ExpectSameBits(const PACEValueData& actual, const PACEValueData& expected,
 {
     ASSERT_EQ(actual.kind, expected.kind) << what;
     if (actual.kind == kKind_Real) {
+        EXPECT_TRUE(actual.vector.empty() && actual.matrix.empty()) << what << ": a real only";
         EXPECT_EQ(Bits(actual.real), Bits(expected.real))
             << what << ": " << actual.real << " vs " << expected.real;
         return;
@@ -132,6 +135,8 @@ const char* const kDefinitions[] = {
     "f(x)=1/(x-x)",
     "f(x,y)=y*2",
     "f(x,y)=3*x^2-2*y+sqrt(x)/(1+y)",
+    "f(x,y)=x^2^2+x^(2)-x^-2+(x+y)^2*y^2.0-2^x^2",
+    "f(x,y)=(y)",
 };
 
 // Defines each function of the table in turn, with k and hyp set up for them, and hands it
@@ -327,6 +332,36 @@ TEST(PACEScalarProgram, NaNsComeOutAsThePlainEvaluationGivesThem)
             EXPECT_EQ(Bits(result.vector[2]), Bits(c.expected)) << c.definition << " over a vector";
         }
         EXPECT_FALSE(engine.HasErrors()) << c.definition;
+    }
+}
+
+// A power of the number 2, compiled as a square, gives the power's bits at the edges of the
+// numbers too: infinities, signed zeros, overflow, underflow and NaNs, as reals and in vectors.
+TEST(PACEScalarProgram, SquaresGiveThePowersBitsAtTheEdges)
+{
+    const double edges[] = {std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
+                            -0.0,
+                            0.0,
+                            1e200,
+                            -1e-200,
+                            std::numeric_limits<double>::denorm_min(),
+                            std::numeric_limits<double>::max(),
+                            kNaNs[0],
+                            kNaNs[1],
+                            kNaNs[2]};
+    const char* const definitions[] = {"f(x)=x^2", "f(x)=-x^2+x^2^2", "f(x)=(x*3)^2/2",
+                                       "f(x)=2^x^2", "f(x)=x^2.0-x^(2)"};
+    Engine engine;
+    for (const char* definition : definitions) {
+        const int f = engine.DefineFunctionFromText(definition);
+        ASSERT_NE(f, 0) << definition;
+        for (const double edge : edges)
+            ExpectCallsAgree(engine, f, definition, {PACEValueData::Real(edge)},
+                             std::string(definition) + " at " + std::to_string(edge));
+        ExpectCallsAgree(engine, f, definition,
+                         {PACEValueData::Vector(RealVector(std::begin(edges), std::end(edges)))},
+                         std::string(definition) + " over a vector");
     }
 }
 
