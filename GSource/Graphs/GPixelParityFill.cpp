@@ -22,7 +22,9 @@ std::pair<int64_t, int64_t> FloorDivide(int64_t n, int64_t d)
 GPixelParityFill::GPixelParityFill(const Platform::CanvasRect& area)
     : m_Area(area), m_nWidth(std::max(0, area.right - area.left)),
       m_nHeight(std::max(0, area.bottom - area.top)),
-      m_Marks(static_cast<std::size_t>(m_nWidth + 1) * static_cast<std::size_t>(m_nHeight), 0)
+      m_Marks((static_cast<std::size_t>(m_nWidth + 1) * static_cast<std::size_t>(m_nHeight) + 63) /
+                  64,
+              0)
 {}
 
 void GPixelParityFill::AddPolygon(const std::vector<Platform::CanvasPoint>& points)
@@ -61,10 +63,12 @@ void GPixelParityFill::AddEdge(Platform::CanvasPoint a, Platform::CanvasPoint b)
     column += 1 - m_Area.left;
     const auto [stepColumns, stepRemainder] = FloorDivide(2 * dx, divisor);
     const auto height = static_cast<std::size_t>(m_nHeight);
-    std::uint8_t* marks = m_Marks.data() + static_cast<std::size_t>(first - m_Area.top);
+    std::uint64_t* marks = m_Marks.data();
+    const auto top = static_cast<std::size_t>(first - m_Area.top);
     for (std::size_t row = 0, rows = static_cast<std::size_t>(last - first); row < rows; ++row) {
         const auto at = static_cast<std::size_t>(std::clamp<int64_t>(column, 0, m_nWidth));
-        marks[at * height + row] ^= 1;
+        const std::size_t bit = at * height + top + row;
+        marks[bit >> 6] ^= std::uint64_t{1} << (bit & 63);
         column += stepColumns;
         remainder += stepRemainder;
         if (remainder >= divisor) {
@@ -82,9 +86,11 @@ void GPixelParityFill::ForEachRun(
     const auto height = static_cast<std::size_t>(m_nHeight);
     std::vector<std::uint8_t> inside(height + 1, 0);  // the last row stays outside
     for (int32_t x = 0; x < m_nWidth; ++x) {
-        const std::uint8_t* marks = m_Marks.data() + static_cast<std::size_t>(x) * height;
-        for (std::size_t y = 0; y < height; ++y)
-            inside[y] ^= marks[y];
+        const std::size_t first = static_cast<std::size_t>(x) * height;
+        for (std::size_t y = 0; y < height; ++y) {
+            const std::size_t bit = first + y;
+            inside[y] ^= static_cast<std::uint8_t>((m_Marks[bit >> 6] >> (bit & 63)) & 1);
+        }
         std::size_t runStart = 0;
         bool inRun = false;
         for (std::size_t y = 0; y <= height; ++y) {

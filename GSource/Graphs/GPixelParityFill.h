@@ -31,8 +31,9 @@ private:
     Platform::CanvasRect m_Area;
     int32_t m_nWidth;
     int32_t m_nHeight;
-    // One byte a pixel, column after column (an edge goes down the rows, mostly in one
-    // column), and one column more than the area: a mark right of every pixel belongs to no
-    // pixel. Each byte holds the parity of the marks on it.
-    std::vector<std::uint8_t> m_Marks;
+    // One bit a pixel, column after column (an edge goes down the rows, mostly in one column),
+    // and one column more than the area: a mark right of every pixel belongs to no pixel. Each
+    // bit holds the parity of the marks on it. Bits, not bytes: an edge in no order jumps a
+    // column at most rows, and the table then stays in the processor's cache.
+    std::vector<std::uint64_t> m_Marks;
 };
