@@ -262,8 +262,12 @@ public:
     void SetAddToGraphBase(bool on) { m_bAddToGraphBase = on; }
 
     // ---- Text columns: graphs plot them by row position, 1 for row 0 ----
+    // Read from the cells once for each of their stamps: a graph asks it for every part of a
+    // trace, on every redraw.
     bool IsTextColumn() const;
     bool HasNumericData() const;
+    // How many times the cells were read to tell a text column from one of numbers.
+    int CountKindReadings() const { return m_Kind.IsMade() ? m_Kind.Get().m_nReadings : 0; }
     int FindRowForAxisText(const std::string& text) const;
     std::string GetAxisLabelForPosition(double position) const;
     // Mode 2: the nearest value; 0: the nearest below x; 1: the nearest above x. -1 for none.
@@ -397,6 +401,16 @@ private:
         int m_nReadings = 0;
     };
     mutable GLazyValue<ValueRangeCheck> m_ValueRange;
+    // What the cells hold as of a stamp: numbers, texts only, or neither (a cleared column,
+    // whose every row must be looked at to know it).
+    struct KindCheck {
+        std::uint64_t m_nStamp = 0;
+        bool m_bNumbers = false;
+        bool m_bTexts = false;
+        int m_nReadings = 0;
+    };
+    mutable GLazyValue<KindCheck> m_Kind;
+    const KindCheck& Kind() const;
     GCellStore m_Cells;
     double m_ErrorValue = 0.0;
     int32_t m_nPPInterval = 1;

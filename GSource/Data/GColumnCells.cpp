@@ -733,30 +733,36 @@ std::vector<std::string> GColumn::GetUnstruckTexts() const
 
 // ---- Text columns ----
 
+const GColumn::KindCheck& GColumn::Kind() const
+{
+    const std::uint64_t stamp = m_Cells.Stamp();
+    if (m_Kind.IsMade() && m_Kind.Get().m_nStamp == stamp)
+        return m_Kind.Get();
+    KindCheck& check = m_Kind.Edit();
+    check.m_nStamp = stamp;
+    check.m_bNumbers = false;
+    check.m_bTexts = false;
+    ++check.m_nReadings;
+    for (int row = 0; row < GetCellCount(); ++row) {
+        if (m_Cells.IsValidNumber(row)) {
+            check.m_bNumbers = true;
+            break;
+        }
+        if (m_Cells.IsValid(row) && m_Cells.Kind(row) == kCellText && m_Cells.HasText(row))
+            check.m_bTexts = true;
+    }
+    return check;
+}
+
 bool GColumn::IsTextColumn() const
 {
     if (m_bTreatAsText)
         return true;
-    bool hasText = false;
-    for (int row = 0; row < GetCellCount(); ++row) {
-        if (m_Cells.IsValidNumber(row))
-            return false;
-        if (m_Cells.IsValid(row) && m_Cells.Kind(row) == kCellText && m_Cells.HasText(row))
-            hasText = true;
-    }
-    return hasText;
+    const KindCheck& kind = Kind();
+    return !kind.m_bNumbers && kind.m_bTexts;
 }
 
-bool GColumn::HasNumericData() const
-{
-    if (m_bTreatAsText)
-        return false;
-    for (int row = 0; row < GetCellCount(); ++row) {
-        if (m_Cells.IsValidNumber(row))
-            return true;
-    }
-    return false;
-}
+bool GColumn::HasNumericData() const { return !m_bTreatAsText && Kind().m_bNumbers; }
 
 int GColumn::FindRowForAxisText(const std::string& text) const
 {

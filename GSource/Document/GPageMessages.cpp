@@ -140,12 +140,18 @@ int32_t GPage::Message(int32_t message, void* data)
             ClearRedoList();
         return SendToObjectsUntilAnswered(message, data);
     case GViewMsg::kRefresh: Invalidate(); return 0;
-    case GViewMsg::kDraw:  // data: the Platform::Canvas to draw into
+    case GViewMsg::kDraw: {  // data: the Platform::Canvas to draw into
+        // The canvas is the drawing's only, also when the drawing ran out of memory.
+        struct CanvasEnd {
+            GPage* page;
+            ~CanvasEnd() { page->SetCDC(nullptr); }
+        } canvasEnd{this};
         SetCDC(static_cast<Platform::Canvas*>(data));
         OSDraw();
         SetCDC(nullptr);
         ShowPageInfoOnce(true);
         return 0;
+    }
     case GViewMsg::kShow: Show(); return 0;
     case GViewMsg::kHide: Hide(); return 0;
     case GViewMsg::kSetOldBoundsToCurrentBounds: {

@@ -80,6 +80,10 @@ struct GCartesianOSData {
     std::vector<std::pair<double, double>> m_TracePoints;
     std::vector<int32_t> m_TraceRows;
     std::vector<Platform::CanvasPoint> m_TracePixels;
+    // Beyond so many corners for each pixel of the plot's sides, an integral's area polygon is
+    // filled by the graph, a scan line at a time, rather than by the canvas. (Tests set fewer,
+    // so that small polygons go that way too.)
+    std::size_t m_nPainterCornersPerSidePixel = 8;
     // The extent of the points the drawing traced, for the axis arrows.
     bool m_bTracedAny = false;
     double m_TracedX[2]{};

@@ -46,7 +46,10 @@ bool GPixelColumnLine::Continues(Platform::CanvasPoint p)
 void GPixelColumnLine::MoveTo(Platform::CanvasPoint p)
 {
     if (!m_bJoin) {
-        m_pDC->MoveTo(p.x, p.y);
+        if (m_pGathered != nullptr)
+            Gather(p);
+        else
+            m_pDC->MoveTo(p.x, p.y);
         return;
     }
     FlushRun();
@@ -56,7 +59,10 @@ void GPixelColumnLine::MoveTo(Platform::CanvasPoint p)
 void GPixelColumnLine::LineTo(Platform::CanvasPoint p)
 {
     if (!m_bJoin) {
-        m_pDC->LineTo(p.x, p.y);
+        if (m_pGathered != nullptr)
+            Gather(p);
+        else
+            m_pDC->LineTo(p.x, p.y);
         return;
     }
     if (!m_bOpen || !Continues(p)) {
@@ -163,7 +169,7 @@ void GPixelColumnLine::ExpectPoints(std::size_t count)
 void GPixelColumnLine::ChainLineTo(Platform::CanvasPoint p)
 {
     // Without a point to start from, the line starts where the canvas stands.
-    if (m_Chain.empty()) {
+    if (m_Chain.empty() && m_pGathered == nullptr) {
         m_pDC->LineTo(p.x, p.y);
         m_Chain.assign(1, p);
         return;
@@ -177,8 +183,22 @@ void GPixelColumnLine::DrawChain()
 {
     if (m_Chain.empty())
         return;
+    if (m_pGathered != nullptr) {
+        for (Platform::CanvasPoint p : m_Chain)
+            Gather(p);
+        m_Chain.erase(m_Chain.begin(), m_Chain.end() - 1);
+        return;
+    }
     if (m_Chain.size() > 1)
         m_pDC->Polyline(m_Chain);
     m_pDC->MoveTo(m_Chain.back().x, m_Chain.back().y);
     m_Chain.erase(m_Chain.begin(), m_Chain.end() - 1);
+}
+
+void GPixelColumnLine::Gather(Platform::CanvasPoint p)
+{
+    // A piece starts where the one before ended: that point is in the list once.
+    if (!m_pGathered->empty() && m_pGathered->back() == p)
+        return;
+    m_pGathered->push_back(p);
 }

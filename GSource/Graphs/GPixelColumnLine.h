@@ -10,6 +10,12 @@
 // canvas. The joined line reaches the canvas as one polyline per stretch between moves, so
 // that a wide pen's canvas strokes it all in one go rather than a segment at a time; a line
 // through the same points in any order draws the same pixels.
+//
+// Made on a list instead of a canvas, it gathers the joined line's points there, one chain from
+// the first point to the last: the outline of a polygon through the same points, with the same
+// pixels. Its odd-even fill is the same too: a stretch of points along one pixel column crosses
+// each scan line between its entering and its leaving point once more than the parity that the
+// joined run gives it, which is the same (the stretches of one pixel row cross none).
 #pragma once
 
 #include <cstddef>
@@ -25,6 +31,11 @@ public:
     {}
     GPixelColumnLine(const GPixelColumnLine&) = delete;
     GPixelColumnLine& operator=(const GPixelColumnLine&) = delete;
+    // Gathers the points into `points` (appended) rather than drawing them; joins runs when
+    // `joinColumns` is set, else gathers every point.
+    GPixelColumnLine(std::vector<Platform::CanvasPoint>* points, bool joinColumns)
+        : m_pDC(nullptr), m_pGathered(points), m_bJoin(joinColumns), m_bWide(false)
+    {}
     ~GPixelColumnLine() { Flush(); }
 
     // Makes room for the polyline of a line through `count` points at once: grown a point at
@@ -57,6 +68,8 @@ private:
     void ChainLineTo(Platform::CanvasPoint p);
     // Hands the polyline under way to the canvas and leaves the canvas at its last point.
     void DrawChain();
+    // Appends a point to the gathered list, unless it repeats the last one.
+    void Gather(Platform::CanvasPoint p);
 
     // A long line is handed over in pieces, which bounds the points held (8 MB at most). Each
     // piece costs the canvas a look at the pixels it may cover, the whole plot for unordered
@@ -64,6 +77,7 @@ private:
     static constexpr std::size_t kLongestChain = 1 << 20;
 
     Platform::Canvas* m_pDC;
+    std::vector<Platform::CanvasPoint>* m_pGathered = nullptr;
     bool m_bJoin;
     bool m_bWide;
     // A wide pen's run: whether it went on from its entering point, and its extreme pixels.

@@ -350,6 +350,14 @@ private:
     void OSDrawFunctionTraces();
     GUIHelperDataCurveFit* FitBoxOfModel(int32_t modelID);
     void OSDrawIntegralAreas();
+    // Whether a polygon of so many corners over the plot is filled here rather than by the
+    // canvas.
+    static bool IsBeyondPainterPolygon(std::size_t corners, const Platform::CanvasRect& plot,
+                                       std::size_t cornersPerSidePixel);
+    // An area polygon's points (values) as pixels, appended to `polygon`; with `join`, those
+    // along one pixel column or row reduced as a joined line reduces them.
+    void AreaPolygonPixels(const std::vector<std::pair<double, double>>& points, bool join,
+                           std::vector<Platform::CanvasPoint>* polygon);
     void OSDrawRangeMarks();
     void OSDrawCursorStatus();
     static double ClampLimit(double value);

@@ -15,6 +15,7 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GFontSpec.h"
+#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -39,6 +40,7 @@
 #include "GSource/Graphs/GCartesianOSData.h"
 #include "GSource/Graphs/GPixelColumnLine.h"
 #include "GSource/Graphs/GPixelMarks.h"
+#include "GSource/Graphs/GPixelParityFill.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/Graphs/GUIHelperData.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
@@ -173,6 +175,11 @@ void GUIGraphCartesian::OSDraw()
     if (os == nullptr || dc == nullptr)
         return;
     os->m_pDC = dc;
+    // The context is the drawing's only: a drawing that ran out of memory leaves none behind.
+    struct ContextEnd {
+        GCartesianOSData* os;
+        ~ContextEnd() { os->m_pDC = nullptr; }
+    } contextEnd{os};
     os->m_bPrinting = dc->IsPrinting();
     os->m_Bounds = GDrawing::ClampRect16(GetPixelBounds(os->m_bPrinting));
 
@@ -205,7 +212,6 @@ void GUIGraphCartesian::OSDraw()
         os->m_bPendingEdit = false;
         ActivateEdit(text);
     }
-    os->m_pDC = nullptr;
 }
 
 // Everything but the mouse read-outs: the layout, the active areas and the drawing, kept as
@@ -975,25 +981,72 @@ void GUIGraphCartesian::OSDrawFunctionTraces()
 }
 
 // The area of each integral box shaded in its trace's colour, outlined by the pen in effect.
+// Where pixels are whole, the polygon goes to the canvas as the joined line gives it: its points
+// that follow each other along one pixel column or row reduced to a few, the same pixels. Points
+// in no order (rows sorted by another column) reduce little: the fill of such a polygon is then
+// found from its edges and painted as runs of pixels, and its outline drawn as a line.
 void GUIGraphCartesian::OSDrawIntegralAreas()
 {
     Canvas* dc = GetCartesianOSData()->m_pDC;
-    stSetClipRect clip(dc, GDrawing::ClampRect16(GetPlotRect()));
+    const CanvasRect plot = GDrawing::ClampRect16(GetPlotRect());
+    stSetClipRect clip(dc, plot);
+    const bool wholePixels = dc->PaintsWholePixels() && dc->GetROP2() == Platform::R2_COPYPEN;
     for (GUIObject* object : GetSubordinateObjects()) {
         if (object->GetType() != GObjectTypeCode::kPageHelperDataIntegral)
             continue;
         const auto* box = dynamic_cast<GUIHelperDataIntegral*>(object);
         if (box == nullptr)
             continue;
+        // The memory test first: the area's pixels may be as many as its points.
+        CheckMemoryFailure();
         std::vector<CanvasPoint> polygon;
-        for (const auto& [x, y] : box->GetAreaPoints())
-            polygon.push_back(GDrawing::ClampPoint16(ValueToPixel(x, y, false)));
+        AreaPolygonPixels(box->GetAreaPoints(), wholePixels, &polygon);
         if (polygon.empty())
             continue;
-        stSetBrush brush(
-            dc, CanvasBrush::Solid(ColorToCOLORREF(GetColumnColor(box->GetTraceColumnID()))));
-        dc->Polygon(polygon);
+        const Platform::COLORREF color = ColorToCOLORREF(GetColumnColor(box->GetTraceColumnID()));
+        if (!wholePixels ||
+            !IsBeyondPainterPolygon(polygon.size(), plot,
+                                    GetCartesianOSData()->m_nPainterCornersPerSidePixel)) {
+            stSetBrush brush(dc, CanvasBrush::Solid(color));
+            dc->Polygon(polygon);
+            continue;
+        }
+        GPixelParityFill fill(plot);
+        fill.AddPolygon(polygon);
+        fill.ForEachRun([dc, color](const CanvasRect& run) { dc->FillSolidRect(run, color); });
+        polygon.push_back(polygon.front());
+        dc->Polyline(polygon);
     }
+}
+
+// A painter converts a polygon's every edge on every scan line it meets at once: beyond a few
+// corners for each pixel of the plot's sides (8 serve), the edges are taken here, a scan line at
+// a time.
+bool GUIGraphCartesian::IsBeyondPainterPolygon(std::size_t corners, const CanvasRect& plot,
+                                               std::size_t cornersPerSidePixel)
+{
+    const auto sides = static_cast<std::size_t>(std::max(0, plot.right - plot.left) +
+                                                std::max(0, plot.bottom - plot.top));
+    return corners > cornersPerSidePixel * std::max<std::size_t>(sides, 1);
+}
+
+void GUIGraphCartesian::AreaPolygonPixels(const std::vector<std::pair<double, double>>& points,
+                                          bool join, std::vector<CanvasPoint>* polygon)
+{
+    GPixelColumnLine line(polygon, join);
+    const GAxisPixelScale xScale = XPixelScale();
+    const GAxisPixelScale yScale = YPixelScale();
+    bool first = true;
+    for (const auto& [x, y] : points) {
+        const CanvasPoint p{GDrawing::Clamp16(xScale.ToPixel(x)),
+                            GDrawing::Clamp16(yScale.ToPixel(y))};
+        if (first)
+            line.MoveTo(p);
+        else
+            line.LineTo(p);
+        first = false;
+    }
+    line.Flush();
 }
 
 void GUIGraphCartesian::OSDrawRangeMarks()

@@ -83,28 +83,42 @@ void GUIHelperData::SetRangeAndTrace(double min, double max, int32_t traceColumn
     m_dRangeMin = min;
     m_dRangeMax = max;
     SetTraceColumnID(traceColumnID);
-    Compute();
+    Recompute();
     m_bRangeSet = true;
 }
 
+// Read from the trace's points once for each state of the range, the trace and its columns'
+// cells: the graph asks for them at every drawing, for the range marks.
 GDoubleRect GUIHelperData::GetRangeEndPoints() const
 {
-    GDoubleRect ends;
     GUIGraph* graph = GetOwnerGraph();
     if (graph == nullptr)
-        return ends;
+        return GDoubleRect{};
     // The trace as the graph pairs it now.
     const GTracePair pair{graph->GetBaseColumnForTrace(m_nTraceColumnID), m_nTraceColumnID};
+    const auto stampOf = [this](int32_t id) -> std::uint64_t {
+        const auto* column = dynamic_cast<const GColumn*>(GetDataObjectPtr(id));
+        return column != nullptr ? column->GetCellsStamp() : 0;
+    };
+    const RangeEndsKey key{
+        pair.m_nBaseColumnID,           pair.m_nTraceObjectID, stampOf(pair.m_nBaseColumnID),
+        stampOf(pair.m_nTraceObjectID), m_dRangeMin,           m_dRangeMax};
+    if (m_RangeEnds.IsMade() && m_RangeEnds.Get().m_Key == key)
+        return m_RangeEnds.Get().m_Ends;
+    RangeEnds& found = m_RangeEnds.Edit();
+    found.m_Key = key;
+    found.m_Ends = GDoubleRect{};
+    ++found.m_nReadings;
     double point[2] = {0.0, 0.0};
     if (GDataExamine::InterpolateColumn(pair, m_dRangeMin, point)) {
-        ends.left = point[0];
-        ends.top = point[1];
+        found.m_Ends.left = point[0];
+        found.m_Ends.top = point[1];
     }
     if (GDataExamine::InterpolateColumn(pair, m_dRangeMax, point)) {
-        ends.right = point[0];
-        ends.bottom = point[1];
+        found.m_Ends.right = point[0];
+        found.m_Ends.bottom = point[1];
     }
-    return ends;
+    return found.m_Ends;
 }
 
 void GUIHelperData::PlaceCentredAt(const GDoubleRect& bounds, const GDoublePoint& centre)
@@ -230,7 +244,7 @@ int32_t GUIHelperData::Message(int32_t message, void* data)
     case GDataMsg::kDataObjectChangedData:
     case GGraphMsg::kGraphChange:
     case GTempMsg::kObjectChanged:
-        Compute();
+        Recompute();
         RebuildContent(true);
         return 0;
     // data: the renamed or changed object (or the graph passing it on). A column's options
@@ -247,7 +261,7 @@ int32_t GUIHelperData::Message(int32_t message, void* data)
         PostAsyncMessage(GFixedObjectID::kBrain, GViewMsg::kRefresh);
         return 0;
     case GGraphMsg::kUpdateHelperDataCalculation:
-        Compute();
+        Recompute();
         SendMessageToBrain(GViewMsg::kRefresh, nullptr);
         return 0;
     case GGraphMsg::kGraphDataBoundsChanged: Broadcast(message, data); return 0;

@@ -10,6 +10,7 @@
 
 #include "GSource/Core/GDoublePoint.h"
 #include "GSource/Core/GDoubleRect.h"
+#include "GSource/Core/GLazyValue.h"
 #include "GSource/Graphs/GUIHelper.h"
 
 class GUIGraph;
@@ -42,7 +43,7 @@ public:
     virtual void Compute() {}
     // The lines again after the trace column or its data set was renamed, since they name it:
     // computed anew here; a kind whose computing is costly composes them from its last result.
-    virtual void Retitle() { Compute(); }
+    virtual void Retitle() { Recompute(); }
     // Moves the box next to its data (through PlaceCentredAt); nothing here: the kinds place
     // themselves.
     virtual void PlaceNearData() {}
@@ -50,11 +51,24 @@ public:
     virtual void OSDrawLeaderLine();
 
     // ---- Services ----
+    // Compute, counted: how many times the box computed its result (tests read it to tell
+    // whether a change computed it again).
+    void Recompute()
+    {
+        ++m_nComputations;
+        Compute();
+    }
+    int CountComputations() const { return m_nComputations; }
     // The range, the trace (and its base), computed; the range then counts as chosen.
     void SetRangeAndTrace(double min, double max, int32_t traceColumnID);
     // The trace's points at the range start (top-left) and end (bottom-right); a point that
     // cannot be read stays (0, 0); all zero when the owner is not a graph.
     GDoubleRect GetRangeEndPoints() const;
+    // How many times the range's end points were read from the trace's points.
+    int CountRangeEndReadings() const
+    {
+        return m_RangeEnds.IsMade() ? m_RangeEnds.Get().m_nReadings : 0;
+    }
     // The bounds' size centred on the point, moved off other boxes of the graph by quarter
     // inches, then shifted inside the graph; when it still covers another box there, it goes to
     // the nearest place in the graph where it covers none, if there is one.
@@ -102,6 +116,23 @@ protected:
     bool m_bRangeSet = false;
     int32_t m_nPrecision = kDefaultPrecision;
     bool m_bPrecisionDecimal = false;
+    int m_nComputations = 0;
+    // The range's end points as of the range, the trace and its columns' cells.
+    struct RangeEndsKey {
+        int32_t m_nBaseID = 0;
+        int32_t m_nTraceID = 0;
+        std::uint64_t m_nBaseStamp = 0;
+        std::uint64_t m_nTraceStamp = 0;
+        double m_dMin = 0.0;
+        double m_dMax = 0.0;
+        bool operator==(const RangeEndsKey&) const = default;
+    };
+    struct RangeEnds {
+        RangeEndsKey m_Key;
+        GDoubleRect m_Ends;
+        int m_nReadings = 0;
+    };
+    mutable GLazyValue<RangeEnds> m_RangeEnds;
 
 private:
     // Whether every line fits the box's height share and its width.

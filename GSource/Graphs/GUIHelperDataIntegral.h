@@ -21,8 +21,8 @@ public:
     ~GUIHelperDataIntegral() override;
 
     // The area polygon in data values: (first x, 0), the points in row order, (last x, 0);
-    // empty with fewer than two points in range.
-    GXYPoints GetAreaPoints() const { return m_AreaPoints; }
+    // empty with fewer than two points in range. Read in place: it holds every point.
+    const GXYPoints& GetAreaPoints() const { return m_AreaPoints; }
 
     // ---- Options ----
     GIntegralOptions GetOptions() const;

@@ -691,8 +691,13 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points)
     const int width = PenWidth();
     const QRect bounds = polygon.boundingRect().adjusted(-width, -width, width + 1, width + 1);
     const bool ownOutline = IsRaster() && ThinPen();
+    // In copy mode, where every outline pixel gets the pen's one colour, the outline is plotted
+    // an edge at a time after the fill: the pixels of all edges at once, each edge as long as
+    // the polygon is wide, would take memory in proportion to edges times width.
+    const bool edgeByEdge = ownOutline && HasPen() && !Inverting() &&
+                            (m_State.bkMode != BK_OPAQUE || m_State.pen.style == PS_SOLID);
     std::vector<StyledPixel> outline;
-    if (ownOutline && HasPen()) {
+    if (ownOutline && HasPen() && !edgeByEdge) {
         int phase = 0;
         for (int i = 0; i < polygon.size(); ++i)
             AppendThinLine(polygon[i], polygon[(i + 1) % polygon.size()], phase, outline);
@@ -708,7 +713,16 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points)
             painter.drawPolygon(polygon, Qt::OddEvenFill);
         },
         &outline);
-    PlotStyled(outline);
+    if (!edgeByEdge) {
+        PlotStyled(outline);
+        return;
+    }
+    int phase = 0;
+    for (int i = 0; i < polygon.size(); ++i) {
+        outline.clear();
+        AppendThinLine(polygon[i], polygon[(i + 1) % polygon.size()], phase, outline);
+        PlotStyled(outline);
+    }
 }
 
 void QtCanvas::Rectangle(const CanvasRect& rect)

@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include <limits>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "GSource/Core/GKeyEvent.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GOutOfMemory.h"
 #include "GSource/Data/GDataBrowser.h"
 #include "GSource/Data/GDataWorldClipboard.h"
 #include "GSource/Document/GDocument.h"
@@ -38,6 +40,7 @@
 #include "Platform/Qt/QtInPlaceEditorHost.h"
 #include "Platform/Qt/QtLineEditor.h"
 #include "Platform/Qt/QtRichEditor.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/CWinDataBrowserDlg.h"
 #include "WSource/Shell/CWinAccelerators.h"
 #include "WSource/Shell/CWinDBListBox.h"
@@ -315,7 +318,9 @@ int32_t CWinChildView::SendWithPageCanvas(int32_t message, void* data,
     }
     std::unique_ptr<Platform::QtCanvas> canvas = CreateViewCanvas();
     page->SetCDC(canvas.get());
-    const int32_t result = SendMessageToBrain(message, data);
+    // A tool that runs out of memory ends with a message, the document as it was.
+    int32_t result = 0;
+    RunEndingOnNoMemory([&result, message, data] { result = SendMessageToBrain(message, data); });
     if (afterwards)
         afterwards();
     // The page may be gone (a document closed meanwhile): look it up again.
@@ -357,8 +362,25 @@ void CWinChildView::RenderDirtyArea()
         dirty.left() + offset.x(), dirty.top() + offset.y(),
         dirty.left() + dirty.width() + offset.x(), dirty.top() + dirty.height() + offset.y()});
     Platform::Canvas* drawOn = canvas.get();
-    SendMessageToBrain(GViewMsg::kDraw, drawOn);
+    try {
+        SendMessageToBrain(GViewMsg::kDraw, drawOn);
+    } catch (const std::bad_alloc&) {
+        // The view keeps what was drawn; the user hears of it once the paint is over, as a box
+        // shown inside a paint would paint the view again meanwhile.
+        ReportRedrawOutOfMemory();
+    }
     AfterPaintDrawn();
+}
+
+void CWinChildView::ReportRedrawOutOfMemory()
+{
+    if (m_bRedrawReportDue)
+        return;
+    m_bRedrawReportDue = true;
+    QTimer::singleShot(0, this, [this] {
+        ReportNotEnoughMemory(GStringID::kNotEnoughMemory);
+        m_bRedrawReportDue = false;
+    });
 }
 
 void CWinChildView::paintEvent(QPaintEvent* /*event*/)

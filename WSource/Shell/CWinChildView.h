@@ -138,6 +138,8 @@ private:
     int32_t SendWithPageCanvas(int32_t message, void* data,
                                const std::function<void()>& afterwards);
     void RenderDirtyArea();
+    // Tells the user, once the paint is over, that a redraw ran out of memory.
+    void ReportRedrawOutOfMemory();
     void AfterPaintDrawn();
     void RunSecondPaintWork();
     bool AcceptsMouse() const;
@@ -162,6 +164,8 @@ private:
     QRegion m_Dirty;
     int m_nPaintCount = 0;
     bool m_bDrawingSuspended = false;
+    // A redraw ran out of memory and the user is yet to be told.
+    bool m_bRedrawReportDue = false;
     bool m_bMouseSuspended = false;
     bool m_bLeftButtonBusy = false;
     bool m_bRubberBanding = false;

@@ -18,6 +18,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GOutOfMemory.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GWaitCursor.h"
@@ -169,8 +170,13 @@ void CWinMainFrame::RunCommand(int32_t id)
         longCommand.emplace();
     if (command->m_Prelude != CWinPrelude::kNone)
         PrepareCommand(command->m_Prelude == CWinPrelude::kEndEdit);
+    // Memory that runs out ends the command with a message, the document as it was: in the
+    // command or in what it posted for later, which is delivered with it.
     if (command->m_Action)
-        command->m_Action(*this);
+        RunEndingOnNoMemory([this, command] {
+            command->m_Action(*this);
+            CWinTavik::DeliverPostedMessages();
+        });
 }
 
 void CWinMainFrame::PrepareCommand(bool endEdit)

@@ -25,6 +25,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNoticeOncePerTurn.h"
+#include "GSource/Core/GOutOfMemory.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Document/GDocument.h"
@@ -484,17 +485,27 @@ void CWinTavik::PaintPendingView()
 
 void CWinTavik::DeliverAsyncMessages()
 {
+    // What a command posted is the rest of that command: memory that runs out there ends it
+    // with a message too.
+    RunEndingOnNoMemory([] { DeliverPostedMessages(); });
+}
+
+void CWinTavik::DeliverPostedMessages()
+{
     static bool delivering = false;
     if (delivering)
         return;
     delivering = true;
+    // Cleared also when a message runs out of memory.
+    struct DeliveryEnd {
+        ~DeliveryEnd() { delivering = false; }
+    } deliveryEnd;
     while (HasAsyncMessages()) {
         if (DeliverNextAsyncMessage() == -1)
             WriteDebugTrace("Error delivering async message!");
     }
     if (HasDeferredMessages())
         DeliverDeferredMessages();
-    delivering = false;
 }
 
 // ---- Printer settings ----

@@ -89,6 +89,8 @@ public:
 
     // Drains the core's asynchronous queue, then the deferred messages.
     static void DeliverAsyncMessages();
+    // The same without the end on memory running out: the caller's command includes them.
+    static void DeliverPostedMessages();
     // Draws what waits to be drawn in the running application's view at once: the end of
     // long work, before the wait cursor goes.
     static void PaintPendingView();
