@@ -4,7 +4,8 @@
 # A name mistyped in the recipes, or a test renamed without them, then fails here.
 #
 # Variables: DOC (the page), BUILD (the build folder, its test executables built), CTEST (the
-# ctest program), ENVIRONMENT (a `|`-separated list of NAME=VALUE for listing the tests).
+# ctest program), ENVIRONMENT (a `|`-separated list of NAME=VALUE for listing the tests),
+# EXECUTABLES (a `|`-separated list of every test executable's name).
 cmake_minimum_required(VERSION 3.25)
 
 file(READ "${DOC}" text)
@@ -40,6 +41,21 @@ endforeach()
 # Every test of every test executable, as Suite.Test lines.
 string(REPLACE "|" ";" environment "${ENVIRONMENT}")
 file(GLOB executables "${BUILD}/tests/*_tests")
+# A test executable left unbuilt (a build of some targets only) would make its tests read as
+# names that do not exist: say which is missing instead.
+string(REPLACE "|" ";" expected "${EXECUTABLES}")
+set(unbuilt "")
+foreach(name IN LISTS expected)
+  if(NOT EXISTS "${BUILD}/tests/${name}")
+    list(APPEND unbuilt "${name}")
+  endif()
+endforeach()
+if(unbuilt)
+  list(JOIN unbuilt ", " unbuilt)
+  message(FATAL_ERROR "docs/HowToAdd.md's test names are looked up in every test executable, "
+          "and these are not built: ${unbuilt}. Build them all first "
+          "(`cmake --build --preset default --target tabulix_tests`)")
+endif()
 set(all_tests "")
 foreach(executable IN LISTS executables)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} "${executable}"

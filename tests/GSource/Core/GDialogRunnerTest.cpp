@@ -33,7 +33,9 @@ TEST(GDialogRunnerTable, TheScriptedRunnerRecordsEachRunUnderItsRow){
         if (GDialogKind::k##name == GDialogKind::kRecordUndoFailed)                                \
             scripted.ExpectRecordUndoFailed(GRecordUndoFailedChoice::kProceedWithoutUndo);         \
         RunDialogOnDefaults(GetDialogRunner(), &GDialogRunner::Run##name##Dialog);                 \
-        EXPECT_EQ(scripted.m_Runs, std::vector<GDialogKind>{GDialogKind::k##name}) << #name;       \
+        EXPECT_EQ(scripted.m_Runs, std::vector<GDialogKind>{GDialogKind::k##name})                 \
+            << "Run" #name "Dialog of tests/support/ScriptedDialogRunner.cpp recorded its run "    \
+               "under another row: give Answer GDialogKind::k" #name;                              \
     }
 #include "GSource/Core/GDialogTable.inc"
 #undef TABULIX_DIALOG

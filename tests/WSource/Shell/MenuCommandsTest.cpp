@@ -376,6 +376,22 @@ const char* NameOfDialog(GDialogKind kind)
     return "?";
 }
 
+// The runs the scripted runner recorded under other rows than the dialog's: when the dialog's
+// own count is 0 and its run is here, the kind its Run<Name>Dialog gives Answer in
+// tests/support/ScriptedDialogRunner.cpp is another row's, and the command itself is sound.
+std::string RunsRecordedUnderOtherRows(const ScriptedDialogRunner& dialogs, GDialogKind kind)
+{
+    std::string others;
+    for (GDialogKind run : dialogs.m_Runs)
+        if (run != kind)
+            others += std::string(" ") + NameOfDialog(run);
+    if (others.empty())
+        return {};
+    return std::string("runs recorded under other rows:") + others + " (a run of " +
+           NameOfDialog(kind) + " among them is its Run" + NameOfDialog(kind) +
+           "Dialog in tests/support/ScriptedDialogRunner.cpp giving Answer another row's kind)";
+}
+
 // Selects every object below the object (group members and result boxes included) of the type.
 void SelectAllOfType(GStdObject* object, GObjectType type)
 {
@@ -504,7 +520,8 @@ TEST_F(MenuCommandsTest, EachDialogOpensOnceFromItsCommandOnADocumentOfTwoPages)
             other->m_Received.clear();
             command->m_Action(*m_pApplication->GetMainFrame());
             QApplication::processEvents();
-            EXPECT_EQ(dialogs.CountRuns(row.m_Kind), 1);
+            EXPECT_EQ(dialogs.CountRuns(row.m_Kind), 1)
+                << RunsRecordedUnderOtherRows(dialogs, row.m_Kind);
             if (item != nullptr && item->m_nMessage != 0)
                 EXPECT_EQ(std::count(other->m_Received.begin(), other->m_Received.end(),
                                      item->m_nMessage),
