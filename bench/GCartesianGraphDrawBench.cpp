@@ -25,6 +25,7 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "Platform/Canvas.h"
+#include "bench/support/CartesianGraphOfPoints.h"
 #include "bench/support/GuiBenchmarkMain.h"
 #include "bench/support/NoisyWave.h"
 #include "bench/support/PeakMemory.h"
@@ -72,22 +73,10 @@ struct DrawnGraph {
         ys = std::move(wave.ys);
         if (shuffled)
             ShuffleRows();
-        std::string name = "Bench";
-        GDataSet* set = brain->GetDataWorld()->AddNewDataSet(name);
-        GColumn* x = set->NewColumn("X");
-        GColumn* y = set->NewColumn("Y");
-        x->AppendValues(xs);
-        y->AppendValues(ys);
-        GPage* page = brain->GetCurrentPage();
-        graph = new GUIGraphCartesian(GObjectTypeCode::kPageGraphCartesian, page);
-        page->AddChild(graph);
-        if (graph->GetCartesianOSData() == nullptr)
-            graph->OSInitialize();
-        graph->SetBounds(GDoubleRect(0.0, 0.0, kWidth / 100.0, kHeight / 100.0));
-        graph->SetBaseColumnID(x->GetID(), true);
-        graph->SetTraces({{x->GetID(), y->GetID()}}, true);
+        graph = AddGraphOfPoints(*brain, xs, ys, kWidth, kHeight);
         graph->SetConnectLines(connected);
         graph->SetShowPointProtectors(symbols);
+        GColumn* y = brain->GetDataWorld()->FindDataSetByName("Bench")->FindColumnByName("Y");
         y->SetPointProtectorStyle(kHollowSquare);
         y->SetPointProtectorInterval(1);
         graph->SetXAutoscaleMode(kAutoscaleAutoscale);

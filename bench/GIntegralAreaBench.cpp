@@ -17,6 +17,7 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "Platform/Canvas.h"
+#include "bench/support/CartesianGraphOfPoints.h"
 #include "bench/support/GuiBenchmarkMain.h"
 #include "bench/support/NoisyWave.h"
 #include "bench/support/PeakMemory.h"
@@ -89,20 +90,7 @@ struct AreaGraph {
             }
             wave = std::move(mixed);
         }
-        std::string name = "Bench";
-        GDataSet* set = brain->GetDataWorld()->AddNewDataSet(name);
-        GColumn* x = set->NewColumn("X");
-        GColumn* y = set->NewColumn("Y");
-        x->AppendValues(wave.xs);
-        y->AppendValues(wave.ys);
-        GPage* page = brain->GetCurrentPage();
-        graph = new GUIGraphCartesian(GObjectTypeCode::kPageGraphCartesian, page);
-        page->AddChild(graph);
-        if (graph->GetCartesianOSData() == nullptr)
-            graph->OSInitialize();
-        graph->SetBounds(GDoubleRect(0.0, 0.0, kWidth / 100.0, kHeight / 100.0));
-        graph->SetBaseColumnID(x->GetID(), true);
-        graph->SetTraces({{x->GetID(), y->GetID()}}, true);
+        graph = AddGraphOfPoints(*brain, wave.xs, wave.ys, kWidth, kHeight);
         graph->SetConnectLines(true);
         graph->SetXAutoscaleMode(kAutoscaleAutoscale);
         graph->SetYAutoscaleMode(kAutoscaleAutoscale);

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileRef.h"
+#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Data/GColumn.h"
@@ -99,4 +101,23 @@ HistogramGraphFixture::SaveAndReopen(const std::function<void(std::string&)>& ch
             return graph;
     }
     return nullptr;
+}
+
+bool HistogramGraphFixture::SaveAndOpenThroughTheFileMenu(const std::string& path,
+                                                          std::string* shown)
+{
+    GDocument* document = Brain()->GetDocument();
+    document->GetFileRef().AssignPath(path);
+    document->SetUserFileName(path);
+    SendMessageToBrain(GDocMsg::kFileSave, nullptr);
+    const std::size_t before = m_Fakes.m_Boxes.ShownTexts().size();
+    GFileRef ref;
+    ref.AssignPath(path);
+    const bool opened = SendMessageToBrain(GDocMsg::kFileOpen, &ref) == 0;
+    DeliverPosted();
+    const std::vector<std::string> texts = m_Fakes.m_Boxes.ShownTexts();
+    shown->clear();
+    if (texts.size() > before)
+        *shown = texts[before];
+    return opened;
 }

@@ -34,4 +34,7 @@ protected:
     // answers the reopened page's first histogram graph (an FFT graph being one). `change`, when
     // given, changes the saved text before it is opened (as an older program wrote it, say).
     GUIGraphHistogram* SaveAndReopen(const std::function<void(std::string&)>& change = {});
+    // File > Save under the path, then File > Open of it, as the File menu sends them: answers
+    // whether it opened, and the first message shown meanwhile (empty when none).
+    bool SaveAndOpenThroughTheFileMenu(const std::string& path, std::string* shown);
 };

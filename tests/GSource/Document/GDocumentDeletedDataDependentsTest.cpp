@@ -96,24 +96,8 @@ protected:
         DeliverPosted();
     }
 
-    // File > Save under the fixture's name; File > Open of it. Answers whether it opened, and
-    // the first message shown meanwhile.
-    bool SaveAndOpen(std::string* shown)
-    {
-        Document()->GetFileRef().AssignPath(m_Path.string());
-        Document()->SetUserFileName(m_Path.string());
-        SendMessageToBrain(GDocMsg::kFileSave, nullptr);
-        const std::size_t before = m_Fakes.m_Boxes.ShownTexts().size();
-        GFileRef ref;
-        ref.AssignPath(m_Path.string());
-        const bool opened = SendMessageToBrain(GDocMsg::kFileOpen, &ref) == 0;
-        DeliverPosted();
-        const std::vector<std::string> texts = m_Fakes.m_Boxes.ShownTexts();
-        shown->clear();
-        if (texts.size() > before)
-            *shown = texts[before];
-        return opened;
-    }
+    // File > Save under the fixture's name; File > Open of it.
+    bool SaveAndOpen(std::string* shown) { return SaveAndOpenThroughTheFileMenu(m_Path, shown); }
 
     fs::path m_Path;
 };

@@ -122,23 +122,11 @@ protected:
         DeliverPosted();
     }
 
-    // File > Save under the fixture's name, then File > Open of it; answers whether it opened,
-    // with the first message shown meanwhile.
+    // File > Save under the fixture's name, then File > Open of it, keeping the text saved.
     bool SaveAndOpen(std::string* shown)
     {
-        Document()->GetFileRef().AssignPath(m_Path.string());
-        Document()->SetUserFileName(m_Path.string());
-        SendMessageToBrain(GDocMsg::kFileSave, nullptr);
+        const bool opened = SaveAndOpenThroughTheFileMenu(m_Path, shown);
         m_Saved = ReadWholeFile(m_Path.string());
-        const std::size_t before = m_Fakes.m_Boxes.ShownTexts().size();
-        GFileRef ref;
-        ref.AssignPath(m_Path.string());
-        const bool opened = SendMessageToBrain(GDocMsg::kFileOpen, &ref) == 0;
-        DeliverPosted();
-        const std::vector<std::string> texts = m_Fakes.m_Boxes.ShownTexts();
-        shown->clear();
-        if (texts.size() > before)
-            *shown = texts[before];
         return opened;
     }
 
