@@ -323,6 +323,9 @@ void GFunctionModel::CopyModelFields(const GFunctionModel& source)
         m_DerivativeTrees.push_back(CopyTree(nullptr, tree));
     m_pModelTree = CopyTree(nullptr, source.m_pModelTree);
     CompileTrees();
+    // A copy is as ready to fit as its source: a model given back by Undo or Redo is fitted
+    // again by its box, which would find it unready and show the fit as failed.
+    m_bModelReady = source.m_bModelReady;
 }
 
 GStdObject* GFunctionModel::Clone() { return CloneAs<GFunctionModel>(); }
