@@ -325,7 +325,16 @@ void GFunctionModel::CopyModelFields(const GFunctionModel& source)
     CompileTrees();
 }
 
-GStdObject* GFunctionModel::Clone() { return CloneAs<GFunctionModel>(); }
+// An undo snapshot, and the model restored from it, are as ready to fit as the model was: a
+// model given back by Undo or Redo is fitted again by its box, which would find it unready and
+// show the fit as failed.
+GStdObject* GFunctionModel::Clone()
+{
+    GStdObject* snapshot = CloneAs<GFunctionModel>();
+    if (auto* model = dynamic_cast<GFunctionModel*>(snapshot))
+        model->m_bModelReady = m_bModelReady;
+    return snapshot;
+}
 
 void GFunctionModel::CopyInto(GStdObject* target)
 {
@@ -337,6 +346,8 @@ void GFunctionModel::CopyInto(GStdObject* target)
 int32_t GFunctionModel::CopyDataFrom(GStdObject* snapshot)
 {
     CopyFrom(snapshot);
+    if (const auto* model = dynamic_cast<const GFunctionModel*>(snapshot))
+        m_bModelReady = model->m_bModelReady;
     return GData::CopyDataFrom(snapshot);
 }
 

@@ -368,6 +368,12 @@ public:
     // The routine of the option command on the objects.
     int32_t RunOptionRoutine(int32_t message, GUIObjectList objects);
 
+    // The undo step of a command of this page that also makes data (a histogram's data set and
+    // source, a fit's model, which the curve-fit dialog makes before
+    // its command records): the page, the data world (without cells, which the command keeps)
+    // and, when asked, the sources, in one step; false when cancelled.
+    bool RecordPageAndDataUndo(int32_t message, bool sources);
+
 private:
     // PasteData's kind 6; a paste that changes no cell that is there already (a duplicate)
     // keeps no copy of the cells for its undo. Private: only a fragment this page wrote itself
@@ -408,10 +414,6 @@ private:
     bool TakeArrangementCheckpoint(int32_t message, bool mustRecord);
     // The page's own record and undo step when the command is running; false when cancelled.
     bool RecordPageUndoIfRunning(int32_t message);
-    // The undo step of a command of this page that also makes data (a histogram's data set and
-    // source, a fit's model): the page, the data world (without cells, which the command keeps)
-    // and, when asked, the sources, in one step; false when cancelled.
-    bool RecordPageAndDataUndo(int32_t message, bool sources);
     // The class of the selection that alignment works on, or an empty list.
     GUIObjectList GetAlignedClass() const;
     bool IsAlignmentEnabled() const;

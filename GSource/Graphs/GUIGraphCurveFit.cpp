@@ -143,22 +143,25 @@ int32_t GUIGraph::StartCurveFit()
     record.m_bAllowAutomaticFit = brain != nullptr && brain->GetAllowAutomaticCurveFit();
     if (document != nullptr)
         record.m_CustomFunctions = document->GetCustomCurveFits();
-    if (trace == 0 || !GUIHelperDataCurveFit::RunCurveFitDialog(&record))
+    GPage* page = CurrentPage();
+    if (trace == 0 || !AssertCheck(page != nullptr, kSourceName, __LINE__))
         return 1;
-    // The box is the command's until it is placed on the page: a cancelled recording frees it.
+    // The dialog makes the fit's model in the data world as it opens: the step is recorded
+    // before, so that Undo takes the model away with the box, and withdrawn when the dialog is
+    // cancelled (which deletes the model again).
+    const GUndoStepStack redoBefore = GetRedoStack();
+    const int64_t stepsBefore = GetUndoStepsPushed();
+    if (!page->RecordPageAndDataUndo(GGraphMsg::kNewCurveFit, false))
+        return 1;
+    if (!GUIHelperDataCurveFit::RunCurveFitDialog(&record)) {
+        for (int64_t n = GetUndoStepsPushed() - stepsBefore; n > 0 && GetUndoStackSize() > 0; --n)
+            WithdrawNewestUndoStep(redoBefore);
+        return 1;
+    }
     std::unique_ptr<GUIHelperDataCurveFit> box(record.m_pBox);
     if (document != nullptr)
         document->SetCustomCurveFits(record.m_CustomFunctions);
     box->SetTextColor(GDrawing::GetNamedColor(GDrawing::kNamedColorBlack));
-
-    GPage* page = CurrentPage();
-    if (!AssertCheck(page != nullptr, kSourceName, __LINE__))
-        return 1;
-    const int32_t answer = page->RecordUndo(GGraphMsg::kNewCurveFit);
-    if (answer == 2)
-        return 1;
-    if (answer == 1)
-        RecordUndoStep(GGraphMsg::kNewCurveFit, page->GetType(), page->GetID());
 
     const int32_t boxTrace = box->GetTraceColumnID();
     GDataWorld* world = World();

@@ -126,6 +126,9 @@ void GUIGraphFFT::InitializeFFT()
     m_BaseColumnName.clear();
     m_nSourceID = 0;
     m_InputIDs.clear();
+    // The newest graph's limits belong to its spectrum: an axis that scales itself shows this
+    // graph's own (none yet), as it does when the document is opened again.
+    Autoscale(kAutoscaleEachAxis);
     IncrementBroadcastingCounter();
 }
 

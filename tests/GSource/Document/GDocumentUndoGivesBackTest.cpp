@@ -1,4 +1,4 @@
-// Undo of a new histogram or FFT graph, of a linear fit and of Delete Page gives back the
+// Undo of a new histogram or FFT graph, of a linear or curve fit and of Delete Page gives back the
 // document as it was before the command: no data set, source or model that the command made
 // stays behind, a deleted page's objects come back on that page, and the document saved
 // afterwards opens again.
@@ -25,6 +25,7 @@
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/HistogramGraphFixture.h"
+#include "tests/support/StraightLineFitDialog.h"
 
 namespace fs = std::filesystem;
 
@@ -77,6 +78,8 @@ protected:
         m_Path = fs::temp_directory_path() /
                  ("tabulix-undo-gives-back-" + std::to_string(::getpid()) + ".qz3");
         m_Fakes.m_Boxes.AnswerAnyWithOK();
+        m_Dialogs.m_bAccept = true;
+        m_Dialogs.m_EditCurveFit = FitStraightLineInCurveFitDialog;
         for (const char* name : {"Run 1", "Run 2"})
             m_Build.Column(m_Build.Set(name), "Height", {3.0, 1.0, 4.0, 1.0, 5.0, 9.0, 2.0, 6.0});
         SendMessageToBrain(GGraphMsg::kNewGraphCartesian, nullptr);
@@ -183,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, GDocumentUndoGivesBackTest,
     ::testing::Values(NewThing{"New Histogram Graph", GGraphMsg::kNewGraphHistogram, "Histogram 1"},
                       NewThing{"New FFT Graph", GGraphMsg::kNewGraphFFT, "FFT 1"},
-                      NewThing{"Linear Fit", GGraphMsg::kNewLinearFit, "mx+b"}),
+                      NewThing{"Linear Fit", GGraphMsg::kNewLinearFit, "mx+b"},
+                      NewThing{"Curve Fit", GGraphMsg::kNewCurveFit, "<FunctionModel>"}),
     [](const ::testing::TestParamInfo<NewThing>& info) {
         std::string name;
         for (const char* c = info.param.command; *c != '\0'; ++c) {

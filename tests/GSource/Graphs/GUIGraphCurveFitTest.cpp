@@ -59,8 +59,6 @@ public:
         if (!m_DataSetNames.empty())
             record->m_DataSetNames = m_DataSetNames;
         record->m_CustomFunctions = {"a*x^2"};
-        if (m_pInjector != nullptr)
-            m_pInjector->FailOnCall(1);  // the next snapshot runs out of memory
         return true;
     }
 
@@ -71,7 +69,6 @@ public:
     bool m_bFitValid = true;
     bool m_bMakeColumn = false;
     std::vector<std::string> m_DataSetNames;
-    OutOfMemoryInjector* m_pInjector = nullptr;
 };
 
 class GUIGraphCurveFitTest : public DataWorldFixture {
@@ -220,10 +217,14 @@ TEST_F(GUIGraphCurveFitTest, AnInvalidFitOrACancelledRecordingLeavesNoBox)
     EXPECT_EQ(m_pGraph->StartCurveFit(), 1);
     EXPECT_EQ(PlacedBox(), nullptr);
 
+    // The command records before the dialog opens (the dialog makes the fit's model): a
+    // recording cancelled for want of memory opens no dialog.
     m_Runner.m_bFitValid = true;
+    const std::size_t dialogsBefore = m_Runner.m_Records.size();
     OutOfMemoryInjector injector;
-    m_Runner.m_pInjector = &injector;
+    injector.FailOnCall(1);  // the command's snapshot runs out of memory
     EXPECT_EQ(m_pGraph->StartCurveFit(), 1);
-    EXPECT_EQ(PlacedBox(), nullptr);  // and the dialog's box freed (the leak check sees it)
+    EXPECT_EQ(PlacedBox(), nullptr);
+    EXPECT_EQ(m_Runner.m_Records.size(), dialogsBefore);
     EXPECT_EQ(m_pGraph->CountTraces(), 1);
 }

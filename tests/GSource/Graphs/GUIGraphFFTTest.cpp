@@ -443,3 +443,34 @@ TEST_F(GUIGraphFFTTest, AHistogramAddingNewDataLeavesSpectraAlone)
     histogram->Message(GDataMsg::kNewDataObjectsAdded, &announced);
     EXPECT_TRUE(histogram->GetTraces().empty());
 }
+
+// A new FFT graph made beside one that shows a spectrum takes that graph's look, not its
+// limits: without data of its own it shows the limits an empty graph has, the ones it reads
+// back after Save and Open (it showed the other graph's 0..1 and took 0..100 on reopening).
+TEST_F(GUIGraphFFTTest, ANewGraphBesideAnotherReadsBackTheLimitsItShows)
+{
+    AddRun("Run", "Signal", 16, 0.0625, 2.0);
+    GUIGraphFFT* first = NewFFTGraph();
+    ASSERT_FALSE(first->GetFFTColumnIDs().empty());
+    AddRun("Run 2", "Signal", 16, 0.0625, 3.0);  // two sets: the new graph takes neither
+    SendMessageToBrain(GGraphMsg::kNewGraphFFT, nullptr);
+    DeliverPosted();
+    GUIGraphFFT* second = nullptr;
+    for (GUIObject* object : Brain()->GetCurrentPage()->GetObjects()) {
+        if (auto* graph = dynamic_cast<GUIGraphFFT*>(object); graph != nullptr && graph != first)
+            second = graph;
+    }
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(second->GetFFTColumnIDs().empty());
+    const int32_t secondID = second->GetID();
+    const GFFTGraphOptions shown = second->GetOptions();
+
+    SaveAndReopen();
+    auto* read = dynamic_cast<GUIGraphFFT*>(GetDocumentObjectPtr(secondID));
+    ASSERT_NE(read, nullptr);
+    const GFFTGraphOptions back = read->GetOptions();
+    EXPECT_EQ(back.frequencyMinimum, shown.frequencyMinimum);
+    EXPECT_EQ(back.frequencyMaximum, shown.frequencyMaximum);
+    EXPECT_EQ(back.magnitudeMinimum, shown.magnitudeMinimum);
+    EXPECT_EQ(back.magnitudeMaximum, shown.magnitudeMaximum);
+}
