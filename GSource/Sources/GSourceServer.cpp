@@ -349,9 +349,11 @@ int32_t GSourceServer::Message(int32_t message, void* data)
         return 0;
     case GSourceMsg::kGetAllSourceInfo: return GetAllSourceInfo(data);
     case GSourceMsg::kNewCalcColumnSource: {
+        // The step holds every page, not only the one shown: an empty graph on any page takes
+        // the new column and scales to it, and Undo gives its limits back.
         GApplicationBrain* brain = GetApplicationBrain();
         if (brain == nullptr || !brain->RecordUndoCheckpoint(GDataMsg::kCreateNewCalculatedColumn,
-                                                             true, false, true, true, true))
+                                                             false, true, true, true, true))
             return -1;
         return NewCalcColumnSource();
     }

@@ -233,6 +233,55 @@ TEST_P(GDocumentDeleteColumnAndReopenTest, TheSavedDocumentOpensAsItWasHeld)
 
 INSTANTIATE_TEST_SUITE_P(Deleted, GDocumentDeleteColumnAndReopenTest, ::testing::Values("X", "C0"));
 
+using GDocumentDefineOnAnotherPageTest = DocumentCommandFixture;
+
+// An empty graph on page 1 takes the first column made while page 2 is shown, and scales to
+// it; Undo of that column gives the graph back its limits, which Save and Open keep. (Undo left
+// the limits scaled to the column that was gone, as the step did not hold page 1.)
+TEST_F(GDocumentDefineOnAnotherPageTest, UndoGivesBackTheLimitsOfAGraphOnAnotherPage)
+{
+    SendMessageToBrain(GGraphMsg::kNewGraphCartesian, nullptr);
+    DeliverPosted();
+    GUIGraphCartesian* graph = nullptr;
+    for (GUIObject* object : Brain()->GetCurrentPage()->GetObjectsVector()) {
+        if (auto* cartesian = dynamic_cast<GUIGraphCartesian*>(object))
+            graph = cartesian;
+    }
+    ASSERT_NE(graph, nullptr);
+    ASSERT_EQ(graph->CountTraces(), 0);
+    const int32_t graphID = graph->GetID();
+    const GDoubleRect held = graph->GetAxisLimits();
+    GDataSet* set = m_Build.Set("Run 1");
+    m_Build.Column(set, "Height", {30.0, 10.0, 40.0, 10.0, 50.0});
+    m_Dialogs.m_bAccept = true;
+    SendMessageToBrain(GPageMsg::kCreateNewPage, nullptr);
+    DeliverPosted();
+    ASSERT_EQ(Brain()->GetDocument()->GetNumPages(), 2);
+
+    DefineCalculatedColumn(set, "Twice", "\"Height\"*2");
+    const auto* scaled = dynamic_cast<GUIGraphCartesian*>(GetDocumentObjectPtr(graphID));
+    ASSERT_NE(scaled, nullptr);
+    ASSERT_EQ(scaled->CountTraces(), 1);
+    ASSERT_NE(scaled->GetAxisLimits().left, held.left);
+    SendMessageToBrain(GUndoMsg::kUndo, nullptr);
+    DeliverPosted();
+    ASSERT_EQ(set->FindColumnByName("Twice"), nullptr);
+
+    const auto limitsOfGraph = [graphID] {
+        const auto* undone = dynamic_cast<GUIGraphCartesian*>(GetDocumentObjectPtr(graphID));
+        return undone != nullptr ? undone->GetAxisLimits() : GDoubleRect();
+    };
+    for (const char* when : {"after Undo", "after Save and Open"}) {
+        const GDoubleRect limits = limitsOfGraph();
+        EXPECT_EQ(limits.left, held.left) << when;
+        EXPECT_EQ(limits.right, held.right) << when;
+        EXPECT_EQ(limits.top, held.top) << when;
+        EXPECT_EQ(limits.bottom, held.bottom) << when;
+        std::string shown;
+        ASSERT_TRUE(Open(Save(), &shown)) << shown;
+    }
+}
+
 // The walk's commands, its checks of undo and redo, and the walk itself over the every-kind
 // document with a second data set of the given columns.
 class CommandWalkFixture : public DocumentCommandFixture {
@@ -980,10 +1029,8 @@ TEST_P(GDocumentStrictPageWalkTest, EveryUndoGivesBackTheDocumentAndNoSaveDropsA
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GDocumentStrictPageWalkTest, ::testing::Values(1u, 2u, 3u, 4u));
-// More seeds, too long for every run: --gtest_also_run_disabled_tests runs them. Seed 23 still
-// finds a fault (Undo of a new calculated column leaves a cartesian graph's x minimum at 10 where
-// it was 0) and stays out until it is mended.
+// More seeds, too long for every run: --gtest_also_run_disabled_tests runs them.
 INSTANTIATE_TEST_SUITE_P(DISABLED_LongWalks, GDocumentStrictPageWalkTest,
-                         ::testing::Range(5u, 23u));
+                         ::testing::Range(5u, 24u));
 
 }  // namespace
