@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GStdObject.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
@@ -100,4 +104,41 @@ std::string ReadIntoEmptiedProgramAndWrite(GApplicationBrain* brain, const std::
     std::ostringstream out;
     document->WriteToXMBL(out);
     return out.str();
+}
+
+std::string DocumentTextWithout(std::initializer_list<const char*> tags)
+{
+    GFileIO resetDepth;
+    std::ostringstream out;
+    SendMessageToBrain(GTempMsg::kWriteToXMBLStream, &out);
+    std::istringstream lines(out.str());
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        bool stamp = false;
+        for (const char* tag : tags)
+            stamp = stamp || line.find(tag) != std::string::npos;
+        if (!stamp)
+            kept += line + "\n";
+    }
+    return kept;
+}
+
+std::string FirstDifferentLine(const std::string& expected, const std::string& actual)
+{
+    std::istringstream a(expected);
+    std::istringstream b(actual);
+    std::string x;
+    std::string y;
+    for (int line = 1;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(a, x));
+        const bool moreB = static_cast<bool>(std::getline(b, y));
+        if (!moreA && !moreB)
+            return std::string();
+        if (!moreA)
+            x = "(none)";
+        if (!moreB)
+            y = "(none)";
+        if (x != y)
+            return "line " + std::to_string(line) + ": expected " + x + " | got " + y;
+    }
 }

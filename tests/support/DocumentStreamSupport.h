@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -40,6 +41,14 @@ testing::AssertionResult SaveAndOpenDocumentAt(GDocument* document, const std::s
 
 // Every byte of the file; empty when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
+
+// What the running document writes, without the lines holding any of the tags (its stamp
+// lines: when and where it was written, and what follows the screen).
+std::string DocumentTextWithout(std::initializer_list<const char*> tags);
+
+// The first line where two texts differ, with its number, for a test's report; empty when
+// none does.
+std::string FirstDifferentLine(const std::string& expected, const std::string& actual);
 
 // A reader on a text it holds itself.
 class DocumentTextReader {

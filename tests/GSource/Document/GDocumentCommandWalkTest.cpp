@@ -48,53 +48,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The lines of a written document that say when and by what it was written, or that follow
-// the screen it is shown on: the same document written at another time, or opened on another
-// screen, differs in them only.
-bool IsStampLine(const std::string& line)
-{
-    for (const char* tag : {"<ModifiedDateTime>", "<ApplicationBuildDateTime>", "<FileName>",
-                            "<PageBounds>", "<Bounds>"}) {
-        if (line.find(tag) != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
 // What the document writes, without its stamp lines.
 std::string WalkedDocumentText()
 {
-    GFileIO resetDepth;
-    std::ostringstream out;
-    SendMessageToBrain(GTempMsg::kWriteToXMBLStream, &out);
-    std::istringstream lines(out.str());
-    std::string kept;
-    for (std::string line; std::getline(lines, line);) {
-        if (!IsStampLine(line))
-            kept += line + "\n";
-    }
-    return kept;
-}
-
-// The first line where two texts differ, with its number, for the report.
-std::string FirstDifferentLine(const std::string& expected, const std::string& actual)
-{
-    std::istringstream a(expected);
-    std::istringstream b(actual);
-    std::string x;
-    std::string y;
-    for (int line = 1;; ++line) {
-        const bool moreA = static_cast<bool>(std::getline(a, x));
-        const bool moreB = static_cast<bool>(std::getline(b, y));
-        if (!moreA && !moreB)
-            return std::string();
-        if (!moreA)
-            x = "(none)";
-        if (!moreB)
-            y = "(none)";
-        if (x != y)
-            return "line " + std::to_string(line) + ": expected " + x + " | got " + y;
-    }
+    return DocumentTextWithout({"<ModifiedDateTime>", "<ApplicationBuildDateTime>", "<FileName>",
+                                "<PageBounds>", "<Bounds>"});
 }
 
 // What a document holds: its text without stamp lines, and its cells as exported.

@@ -35,37 +35,8 @@ namespace {
 // screen.
 std::string HeldText()
 {
-    GFileIO resetDepth;
-    std::ostringstream out;
-    SendMessageToBrain(GTempMsg::kWriteToXMBLStream, &out);
-    std::istringstream lines(out.str());
-    std::string kept;
-    for (std::string line; std::getline(lines, line);) {
-        bool stamp = false;
-        for (const char* tag :
-             {"<ModifiedDateTime>", "<ApplicationBuildDateTime>", "<FileName>", "<PageBounds>"})
-            stamp = stamp || line.find(tag) != std::string::npos;
-        if (!stamp)
-            kept += line + "\n";
-    }
-    return kept;
-}
-
-// The first line where two texts differ, for the report; empty when none does.
-std::string FirstDifferentLine(const std::string& expected, const std::string& actual)
-{
-    std::istringstream a(expected);
-    std::istringstream b(actual);
-    for (int line = 1;; ++line) {
-        std::string x;
-        std::string y;
-        const bool moreA = static_cast<bool>(std::getline(a, x));
-        const bool moreB = static_cast<bool>(std::getline(b, y));
-        if (!moreA && !moreB)
-            return std::string();
-        if (x != y || moreA != moreB)
-            return "line " + std::to_string(line) + ": expected " + x + " | got " + y;
-    }
+    return DocumentTextWithout(
+        {"<ModifiedDateTime>", "<ApplicationBuildDateTime>", "<FileName>", "<PageBounds>"});
 }
 
 // Two data sets of one column each, as a one-column file imported twice, and a graph of the
