@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GMessageDispatch.h"
@@ -221,4 +222,17 @@ int32_t GStdUndoObject::ContainerMessage(int32_t message, void* data)
     if (answer != 0 || message == GUndoMsg::kUndo || message == GUndoMsg::kRedo)
         return answer;
     return SendMessageToChildren(message, data, false);
+}
+
+bool GStdUndoObject::RecordIntoNewestStep(int32_t message)
+{
+    const int32_t answer = RecordUndo(message);
+    if (answer == 1) {
+        AppendToUndoStep(message, GetType(), GetID(), true, true);
+    } else if (answer == 2) {
+        if (GApplicationBrain* brain = GetApplicationBrainPtr())
+            brain->UndoAndDisableRedo();
+        return false;
+    }
+    return true;
 }

@@ -57,6 +57,10 @@ public:
     // Puts a fresh snapshot of the present state, of the newest undo record's kind, on the
     // redo list (when redo is enabled).
     void RecordSimpleRedo();
+    // Records the present state into the newest undo step, that of the change (a deletion
+    // elsewhere) which is about to change this object too. False when the user cancelled at
+    // the low-memory question: the change was taken back, and the caller changes nothing.
+    bool RecordIntoNewestStep(int32_t message);
 
     // The deleter of this class: deletes a kind-1 record's snapshot.
     static void DeleteUndoData(GUndoObject* record);

@@ -736,17 +736,9 @@ void GUIGraph::DeleteTaggedHelpers(bool recordUndo)
     bool anyTagged = false;
     for (const GStdObject* child : page->GetChildren())
         anyTagged = anyTagged || (child != nullptr && child->IsTagged());
-    if (recordUndo && anyTagged && GetUndoStackSize() > 0) {
-        const int32_t answer = page->RecordUndo(GTempMsg::kDependentObjectDeleted);
-        if (answer == 1) {
-            AppendToUndoStep(GTempMsg::kDependentObjectDeleted, page->GetType(), page->GetID(),
-                             true, true);
-        } else if (answer == 2) {
-            if (GApplicationBrain* brain = GetApplicationBrainPtr())
-                brain->UndoAndDisableRedo();
-            return;
-        }
-    }
+    if (recordUndo && anyTagged && GetUndoStackSize() > 0 &&
+        !page->RecordIntoNewestStep(GTempMsg::kDependentObjectDeleted))
+        return;
     page->DeleteTaggedChildren();
     page->Invalidate();
 }
@@ -754,14 +746,8 @@ void GUIGraph::DeleteTaggedHelpers(bool recordUndo)
 // The graph keeps its own record of the change, in the step of the deletion that caused it.
 void GUIGraph::OnObjectDeleted(int32_t id)
 {
-    const int32_t answer = RecordUndo(GTempMsg::kDependentObjectDeleted);
-    if (answer == 1) {
-        AppendToUndoStep(GTempMsg::kDependentObjectDeleted, GetType(), GetID(), true, true);
-    } else if (answer == 2) {
-        if (GApplicationBrain* brain = GetApplicationBrainPtr())
-            brain->UndoAndDisableRedo();
+    if (!RecordIntoNewestStep(GTempMsg::kDependentObjectDeleted))
         return;
-    }
     std::vector<GTracePair> traces = GetTraces();
     if (id == GetBaseColumnID()) {
         const auto other = std::find_if(traces.begin(), traces.end(), [id](const GTracePair& p) {

@@ -96,7 +96,7 @@ GDoubleRect GUIHelperData::GetRangeEndPoints() const
         return GDoubleRect{};
     // The trace as the graph pairs it now.
     const GTracePair pair{graph->GetBaseColumnForTrace(m_nTraceColumnID), m_nTraceColumnID};
-    const auto stampOf = [this](int32_t id) -> std::uint64_t {
+    const auto stampOf = [](int32_t id) -> std::uint64_t {
         const auto* column = dynamic_cast<const GColumn*>(GetDataObjectPtr(id));
         return column != nullptr ? column->GetCellsStamp() : 0;
     };
@@ -183,16 +183,8 @@ void GUIHelperData::OnDependentObjectDeleted(int32_t id)
         return;
     // The page that holds the box records it, whichever page is shown.
     GPage* page = GetPage();
-    const int32_t answer =
-        page != nullptr ? page->RecordUndo(GTempMsg::kDependentObjectDeleted) : 0;
-    if (answer == 1) {
-        AppendToUndoStep(GTempMsg::kDependentObjectDeleted, page->GetType(), page->GetID(), true,
-                         true);
-    } else if (answer == 2) {
-        if (GApplicationBrain* brain = GetApplicationBrain())
-            brain->UndoAndDisableRedo();
+    if (page != nullptr && !page->RecordIntoNewestStep(GTempMsg::kDependentObjectDeleted))
         return;
-    }
     SetTagged(true);
 }
 

@@ -439,14 +439,8 @@ void GUITable::AppendNonPageRefs(GNonPageRefsRequest* request) const
 void GUITable::OnObjectDeleted(int32_t id)
 {
     DeactivateEdit(true);
-    const int32_t answer = RecordUndo(GTempMsg::kDependentObjectDeleted);
-    if (answer == 1) {
-        AppendToUndoStep(GTempMsg::kDependentObjectDeleted, GetType(), GetID(), true, true);
-    } else if (answer == 2) {
-        if (GApplicationBrain* brain = GetApplicationBrainPtr())
-            brain->UndoAndDisableRedo();
+    if (!RecordIntoNewestStep(GTempMsg::kDependentObjectDeleted))
         return;
-    }
     RemoveColumn(id);
     Invalidate();
 }
