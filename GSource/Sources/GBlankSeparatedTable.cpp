@@ -83,10 +83,8 @@ bool GBlankSeparatedTable::IsWrittenAsNumber(std::string_view field)
     return HasImportNumberForm(text, 0) || IsFortranExponentNumber(text);
 }
 
-bool GBlankSeparatedTable::IsNumberOrMissing(std::string_view field)
+bool GBlankSeparatedTable::IsWrittenAsMissing(std::string_view field)
 {
-    if (IsWrittenAsNumber(field))
-        return true;
     std::string copy;
     const std::string_view text = Unquoted(field, copy);
     return std::find(std::begin(kMissingNumbers), std::end(kMissingNumbers), text) !=
