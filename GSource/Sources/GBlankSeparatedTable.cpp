@@ -83,10 +83,8 @@ bool GBlankSeparatedTable::IsWrittenAsNumber(std::string_view field)
     return HasImportNumberForm(text, 0) || IsFortranExponentNumber(text);
 }
 
-bool GBlankSeparatedTable::IsNumberOrMissing(std::string_view field)
+bool GBlankSeparatedTable::IsWrittenAsMissing(std::string_view field)
 {
-    if (IsWrittenAsNumber(field))
-        return true;
     std::string copy;
     const std::string_view text = Unquoted(field, copy);
     return std::find(std::begin(kMissingNumbers), std::end(kMissingNumbers), text) !=
@@ -160,14 +158,14 @@ bool GBlankSeparatedTable::TakeLine(std::size_t start, const std::vector<std::st
     line.kinds = GTableShape::KindsOf(fields);
     line.keyFirst = fields.front().size() >= 2 && fields.front().back() == ':';
     const std::string_view kinds = line.kinds;
-    const std::size_t firstNumber = kinds.find(GTableShape::kNumber);
-    line.leadingTexts = firstNumber == std::string_view::npos ? kinds.size() : firstNumber;
-    line.holdsNumber = firstNumber != std::string_view::npos;
+    const std::span<const char> all(kinds);
+    line.leadingTexts =
+        GRowNameRule::LeadingTexts(all, [](char kind) { return kind == GTableShape::kNumber; });
+    line.holdsNumber = line.leadingTexts < kinds.size();
     line.mostlyNumbers = HoldsMostlyNumbers(fields);
     line.endsWithNumber = kinds.back() == GTableShape::kNumber;
-    const std::size_t lastWord = kinds.find_last_of(GTableShape::kWord);
     line.trailingNumbers =
-        lastWord == std::string_view::npos ? kinds.size() : kinds.size() - 1 - lastWord;
+        GRowNameRule::TrailingNumbers(all, [](char kind) { return kind != GTableShape::kWord; });
     line.numbersOnly = kinds.find_first_not_of(GTableShape::kNumber) == std::string_view::npos;
     line.separators = SeparatorsOf(text);
     return true;

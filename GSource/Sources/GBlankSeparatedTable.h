@@ -66,9 +66,9 @@ public:
     // Whether a field is written as a number, quotes and blanks around it aside, whether a cell
     // holds it or not (1e30), whatever letter writes its exponent (1.5D+03).
     static bool IsWrittenAsNumber(std::string_view field);
-    // Whether a field is written as a number or as a missing one (NA, NaN, inf), as the last
-    // fields of a row may be.
-    static bool IsNumberOrMissing(std::string_view field);
+    // Whether a field is written as a missing number (NA, NaN, inf), as the last fields of a row
+    // may be, quotes and blanks around it aside.
+    static bool IsWrittenAsMissing(std::string_view field);
 
 private:
     // What separates a line's fields: blanks alone, tabs (between fields that hold blanks), or

@@ -46,8 +46,7 @@ char GTableShape::KindOf(std::string_view field)
 {
     if (GBlankSeparatedTable::IsWrittenAsNumber(field))
         return kNumber;
-
-    return GBlankSeparatedTable::IsNumberOrMissing(field) ? kMissing : kWord;
+    return GBlankSeparatedTable::IsWrittenAsMissing(field) ? kMissing : kWord;
 }
 
 std::string GTableShape::KindsOf(std::span<const std::string_view> fields)
