@@ -38,7 +38,8 @@ GStdObject* WalkDescendantsForID(GStdObject& object, int32_t id, std::size_t& vi
     return nullptr;
 }
 
-GStdObject* WalkDescendantsForID(GStdObject& object, int32_t id)
+// Debug builds hold each answer of the index against this walk; release builds never call it.
+[[maybe_unused]] GStdObject* WalkDescendantsForID(GStdObject& object, int32_t id)
 {
     std::size_t visited = 0;
     return WalkDescendantsForID(object, id, visited);

@@ -47,7 +47,7 @@ private:
 };
 
 // The parameters of a custom fit's trial definition: x, then the further ones (its
-// coefficients, or the columns a column check reads).
+// coefficients).
 std::vector<std::string> CurveFitTrialParameters(const std::vector<std::string>& further);
 
 // The words of a custom fit that the engine does not know, each once, in order, without x: the
