@@ -10,8 +10,8 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Data/GCell.h"
-#include "GSource/Data/GColumnsGoingWith.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GColumnsGoingWith.h"
 #include "GSource/Data/GDataBrowser.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -135,6 +135,11 @@ void DataWorldFixture::DefineCalculatedColumn(GDataSet* set, const std::string& 
         record.m_Definition.m_DataSetChoice.m_DataSetIDs = {setID};
     };
     World()->Message(GDataMsg::kCreateNewCalculatedColumn, nullptr);
+    DeliverPosted();
+}
+
+void DataWorldFixture::DeliverPosted()
+{
     while (HasAsyncMessages())
         DeliverNextAsyncMessage();
 }

@@ -114,6 +114,8 @@ protected:
     // name as long and short name, and the expression), with what it posted delivered.
     void DefineCalculatedColumn(GDataSet* set, const std::string& name,
                                 const std::string& expression);
+    // Delivers every posted message, in order, as the idle loop does.
+    static void DeliverPosted();
 
     DataWorldBuilder m_Build;
     FakeDataBrowserWindow m_BrowserWindow;
