@@ -123,6 +123,14 @@ void DataWorldFixture::AgreeToDeleteWhatGoesWith(const std::vector<int32_t>& ids
         m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
 }
 
+void DataWorldFixture::DeleteInDataBrowser(const GStdObject* object)
+{
+    std::vector<int32_t> ids{object->GetID()};
+    AgreeToDeleteWhatGoesWith(ids);
+    World()->Message(GDataMsg::kDataBrowserDelete, &ids);
+    DeliverPosted();
+}
+
 void DataWorldFixture::DefineCalculatedColumn(GDataSet* set, const std::string& name,
                                               const std::string& expression)
 {
