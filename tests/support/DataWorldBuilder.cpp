@@ -10,8 +10,8 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Data/GCell.h"
-#include "GSource/Data/GColumnsGoingWith.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GColumnsGoingWith.h"
 #include "GSource/Data/GDataBrowser.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -123,6 +123,14 @@ void DataWorldFixture::AgreeToDeleteWhatGoesWith(const std::vector<int32_t>& ids
         m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
 }
 
+void DataWorldFixture::DeleteInDataBrowser(const GStdObject* object)
+{
+    std::vector<int32_t> ids{object->GetID()};
+    AgreeToDeleteWhatGoesWith(ids);
+    World()->Message(GDataMsg::kDataBrowserDelete, &ids);
+    DeliverPosted();
+}
+
 void DataWorldFixture::DefineCalculatedColumn(GDataSet* set, const std::string& name,
                                               const std::string& expression)
 {
@@ -135,6 +143,11 @@ void DataWorldFixture::DefineCalculatedColumn(GDataSet* set, const std::string& 
         record.m_Definition.m_DataSetChoice.m_DataSetIDs = {setID};
     };
     World()->Message(GDataMsg::kCreateNewCalculatedColumn, nullptr);
+    DeliverPosted();
+}
+
+void DataWorldFixture::DeliverPosted()
+{
     while (HasAsyncMessages())
         DeliverNextAsyncMessage();
 }

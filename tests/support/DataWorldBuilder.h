@@ -110,10 +110,15 @@ protected:
     // Queues Yes for the question that names the columns computed from the ones about to be
     // deleted, when the delete will ask it.
     void AgreeToDeleteWhatGoesWith(const std::vector<int32_t>& ids);
+    // Deletes the object in the data browser, Yes to what goes with it, with what it posted
+    // delivered.
+    void DeleteInDataBrowser(const GStdObject* object);
     // A calculated column of the set, made as the Data menu makes one (the dialog given the
     // name as long and short name, and the expression), with what it posted delivered.
     void DefineCalculatedColumn(GDataSet* set, const std::string& name,
                                 const std::string& expression);
+    // Delivers every posted message, in order, as the idle loop does.
+    static void DeliverPosted();
 
     DataWorldBuilder m_Build;
     FakeDataBrowserWindow m_BrowserWindow;

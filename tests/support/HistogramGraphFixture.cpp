@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -35,12 +34,6 @@ GUIGraphHistogram* HistogramGraphFixture::NewGraph()
     GPage* page = Brain()->GetCurrentPage();
     const int32_t id = page->Message(GGraphMsg::kNewGraphHistogram, nullptr);
     return dynamic_cast<GUIGraphHistogram*>(page->FindDescendantByID(id));
-}
-
-void HistogramGraphFixture::DeliverPosted()
-{
-    while (HasAsyncMessages())
-        DeliverNextAsyncMessage();
 }
 
 std::vector<double> HistogramGraphFixture::Values(const GColumn* column)

@@ -20,8 +20,6 @@ protected:
 
     // A new histogram graph on the current page, through the page's creation road.
     GUIGraphHistogram* NewGraph();
-    // Delivers every posted message, in order.
-    static void DeliverPosted();
     // The values of a column, NaN for rows without a number.
     static std::vector<double> Values(const GColumn* column);
     // The bins and the counts of the graph's k-th trace pair.

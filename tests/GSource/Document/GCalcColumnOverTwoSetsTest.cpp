@@ -102,10 +102,7 @@ protected:
                                  ? static_cast<GStdObject*>(Column(what))
                                  : static_cast<GStdObject*>(World()->FindDataSetByName(what));
         ASSERT_NE(object, nullptr) << what;
-        std::vector<int32_t> ids{object->GetID()};
-        AgreeToDeleteWhatGoesWith(ids);
-        World()->Message(GDataMsg::kDataBrowserDelete, &ids);
-        DeliverPosted();
+        DeleteInDataBrowser(object);
     }
 
     void Copy(const std::string& setName)

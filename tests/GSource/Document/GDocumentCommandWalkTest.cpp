@@ -151,14 +151,6 @@ protected:
         return HeldDocument{WalkedDocumentText(), cells};
     }
 
-    void DeleteColumn(GColumn* column)
-    {
-        std::vector<int32_t> ids{column->GetID()};
-        AgreeToDeleteWhatGoesWith(ids);
-        World()->Message(GDataMsg::kDataBrowserDelete, &ids);
-        DeliverPosted();
-    }
-
     fs::path m_Path;
 };
 
@@ -176,7 +168,7 @@ TEST_P(GDocumentDeleteColumnAndReopenTest, TheSavedDocumentOpensAsItWasHeld)
     m_Build.Column(set, "Y", {10.0, 20.0, 30.0});
     DefineCalculatedColumn(set, "C0", "\"Y\"+\"X\"");
     ASSERT_NE(set->FindColumnByName("C0"), nullptr);
-    DeleteColumn(set->FindColumnByName(GetParam()));
+    DeleteInDataBrowser(set->FindColumnByName(GetParam()));
     // C0 goes with X, as it reads X.
     const std::vector<std::string> left = std::string(GetParam()) == "X"
                                               ? std::vector<std::string>{"Y"}

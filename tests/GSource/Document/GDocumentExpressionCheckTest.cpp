@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Data/GDataSet.h"
@@ -46,12 +45,6 @@ protected:
         DefineCalculatedColumn(m_pRun, name, expression);
     }
 
-    static void Deliver()
-    {
-        while (HasAsyncMessages())
-            DeliverNextAsyncMessage();
-    }
-
     std::string Saved()
     {
         GDocument* document = Brain()->GetDocument();
@@ -69,7 +62,7 @@ protected:
         GFileRef ref;
         ref.AssignPath(m_Path.string());
         Brain()->GetDocument()->Open(&ref, false);
-        Deliver();
+        DeliverPosted();
         return m_Fakes.m_Boxes.ShownTexts();
     }
 

@@ -87,14 +87,6 @@ protected:
         return opened;
     }
 
-    void DeleteInBrowser(GStdObject* object)
-    {
-        std::vector<int32_t> ids{object->GetID()};
-        AgreeToDeleteWhatGoesWith(ids);
-        World()->Message(GDataMsg::kDataBrowserDelete, &ids);
-        DeliverPosted();
-    }
-
     // The analysis boxes of the document's pages that name a column no longer there.
     std::vector<GUIHelperData*> BoxesNamingNoColumn() const
     {
@@ -151,7 +143,7 @@ TEST_P(GDocumentSaveGuardDeleteTest, TheSavedDocumentOpensAndTheRemovedBoxesAreN
     if (GetParam().column != nullptr)
         deleted = set->FindColumnByName(GetParam().column);
     ASSERT_NE(deleted, nullptr);
-    DeleteInBrowser(deleted);
+    DeleteInDataBrowser(deleted);
     const std::size_t dangling = BoxesNamingNoColumn().size();
 
     const std::vector<std::string> saved = SaveAsTheMenuDoes();
@@ -276,7 +268,7 @@ TEST_F(GDocumentSaveGuardTest, ACalculationReadingNoColumnGoesAndTheFileOpens)
     DeliverPosted();
     SendMessageToBrain(GUndoMsg::kUndo, nullptr);
     DeliverPosted();
-    DeleteInBrowser(World()->FindDataSetByName("Run 1"));
+    DeleteInDataBrowser(World()->FindDataSetByName("Run 1"));
     const int dangling = CountSourcesReadingNoColumn(Brain());
 
     const std::vector<std::string> saved = SaveAsTheMenuDoes();

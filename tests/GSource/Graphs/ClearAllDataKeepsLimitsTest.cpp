@@ -9,7 +9,6 @@
 #include <ostream>
 #include <string>
 
-#include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -40,11 +39,6 @@ protected:
     {
         std::filesystem::remove(m_Path);
         CartesianGraphFixture::TearDown();
-    }
-    static void DeliverPosted()
-    {
-        while (HasAsyncMessages())
-            DeliverNextAsyncMessage();
     }
     GUIGraphCartesian* Graph() const
     {

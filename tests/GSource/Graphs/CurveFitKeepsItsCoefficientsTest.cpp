@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GCancellingDialogRunner.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -101,11 +100,6 @@ protected:
         SetDialogRunner(m_pPrevious);
         std::filesystem::remove(m_Path);
         CartesianGraphFixture::TearDown();
-    }
-    static void DeliverPosted()
-    {
-        while (HasAsyncMessages())
-            DeliverNextAsyncMessage();
     }
     void MakeGraphOf(const std::vector<double>& xs, const std::vector<double>& ys)
     {

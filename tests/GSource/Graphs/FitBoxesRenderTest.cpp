@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "GSource/Core/GOSWindow.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/stSetBrush.h"
@@ -16,16 +15,7 @@
 #include "Platform/Canvas.h"
 #include "tests/GSource/Graphs/CurveFitBoxFixture.h"
 #include "tests/support/GuiApplication.h"
-
-namespace {
-
-// A main frame whose screen canvas is a real image surface, so boxes measure real text.
-class ImageScreenWindow : public GOSWindow {
-public:
-    void RequestClose() override {}
-};
-
-}  // namespace
+#include "tests/support/ImageScreenWindow.h"
 
 class FitBoxesRenderTest : public CurveFitBoxFixture {};
 

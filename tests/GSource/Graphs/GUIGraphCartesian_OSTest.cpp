@@ -14,7 +14,6 @@
 
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
-#include "GSource/Core/GOSWindow.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
@@ -32,6 +31,7 @@
 #include "tests/support/CartesianGraphFixture.h"
 #include "tests/support/FakePrinter.h"
 #include "tests/support/GuiApplication.h"
+#include "tests/support/ImageScreenWindow.h"
 #include "tests/support/PlainPixelsCanvas.h"
 #include "tests/support/RecordingCanvas.h"
 
@@ -40,11 +40,6 @@ namespace {
 constexpr Platform::COLORREF kWhitePixel = 0xFFFFFF;
 constexpr Platform::COLORREF kRedPixel = 0x0000FF;
 constexpr Platform::COLORREF kAxisGray = 0x808080;
-
-class ImageScreenWindow : public GOSWindow {
-public:
-    void RequestClose() override {}
-};
 
 bool SameRect(const Platform::CanvasRect& a, int l, int t, int r, int b)
 {

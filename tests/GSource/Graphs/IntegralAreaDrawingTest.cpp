@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "GSource/Core/GOSWindow.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GColumn.h"
@@ -24,14 +23,10 @@
 #include "tests/support/CartesianGraphFixture.h"
 #include "tests/support/ForwardingCanvas.h"
 #include "tests/support/GuiApplication.h"
+#include "tests/support/ImageScreenWindow.h"
 #include "tests/support/PlainPixelsCanvas.h"
 
 namespace {
-
-class ImageScreenWindow : public GOSWindow {
-public:
-    void RequestClose() override {}
-};
 
 // How the rows stand: in x order, sorted by y (x out of order), or in no order at all.
 enum class RowOrder {

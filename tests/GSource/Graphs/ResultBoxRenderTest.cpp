@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "GSource/Core/GOSWindow.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
@@ -22,16 +21,11 @@
 #include "Platform/Canvas.h"
 #include "tests/support/CanvasPixels.h"
 #include "tests/support/GuiApplication.h"
+#include "tests/support/ImageScreenWindow.h"
 #include "tests/support/ResultBoxFixture.h"
 #include "tests/support/TestGraph.h"
 
 namespace {
-
-// A main frame whose screen canvas is a real image surface, so boxes measure real text.
-class ImageScreenWindow : public GOSWindow {
-public:
-    void RequestClose() override {}
-};
 
 // A range box showing two lines of a made-up result.
 class ShownRangeBox : public GUIHelperData {

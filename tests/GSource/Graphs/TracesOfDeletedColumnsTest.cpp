@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GUndoStack.h"
@@ -33,11 +32,6 @@ DeletionNoticePairs DeletionNoticePairsOf(const GUIGraph* graph)
 
 class ColumnDeletionNoticeTest : public CartesianGraphFixture {
 protected:
-    static void DeliverPosted()
-    {
-        while (HasAsyncMessages())
-            DeliverNextAsyncMessage();
-    }
     // Data > Delete Column, as the menu sends it.
     static void DeleteColumnsByMenu(std::vector<int32_t> ids)
     {
