@@ -3,7 +3,7 @@
 // A pixel is inside when the scan line through its centre crosses the polygon's edges an odd
 // number of times left of that centre; each edge marks, on every scan line it crosses, the first
 // pixel right of its crossing, and the marks of a row summed from the left give the parity. The
-// work is the rows each edge spans, and the memory one byte for each pixel of the rectangle,
+// work is the rows each edge spans, and the memory one bit for each pixel of the rectangle,
 // whatever the order of the corners: a polygon of ten million corners in no order, which a
 // painter's scan conversion takes minutes over, is filled in the time its outline is drawn.
 #pragma once

@@ -733,9 +733,10 @@ void GUIGraph::DeleteTaggedHelpers(bool recordUndo)
     GPage* page = GetPage();
     if (page == nullptr)
         return;
-    bool anyTagged = false;
-    for (const GStdObject* child : page->GetChildren())
-        anyTagged = anyTagged || (child != nullptr && child->IsTagged());
+    const auto& children = page->GetChildren();
+    const bool anyTagged =
+        std::any_of(children.begin(), children.end(),
+                    [](const GStdObject* child) { return child != nullptr && child->IsTagged(); });
     if (recordUndo && anyTagged && GetUndoStackSize() > 0 &&
         !page->RecordIntoNewestStep(GTempMsg::kDependentObjectDeleted))
         return;

@@ -138,9 +138,9 @@ private:
     std::map<int32_t, QAction*> m_Actions;  // owned by the window
     std::vector<QMenu*> m_MainPopups;
     QMenu* m_pGoToPageMenu = nullptr;
-    // The Data menu's lists: data-set options, sort, delete data set, column options, delete
-    // column.
-    std::map<CWinMenuEntry::Kind, QMenu*> m_DataMenus;  // the Data menu's lists, by kind
+    // The Data menu's lists (data-set options, sort, delete data set, column options, delete
+    // column), each under its kind.
+    std::map<CWinMenuEntry::Kind, QMenu*> m_DataMenus;
     QTimer* m_pUpdateTimer = nullptr;
     QMetaObject::Connection m_FocusConnection;
     bool m_bPreview = false;
