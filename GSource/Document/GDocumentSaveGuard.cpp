@@ -136,15 +136,18 @@ bool GDocumentSaveGuard::DropPageObject(int32_t id)
         dynamic_cast<GUIHelper*>(object) != nullptr  ? GStringID::kSaveRemovedAnalysisBox
         : dynamic_cast<GUIGraph*>(object) != nullptr ? GStringID::kSaveRemovedGraph
                                                      : GStringID::kSaveRemovedPageObject;
-    m_Dropped.push_back(ReplaceAll(LoadResourceString(kind), "%d",
-                                   std::to_string(document->GetPageNumber(page->GetID()))));
+    std::string dropped = ReplaceAll(LoadResourceString(kind), "%d",
+                                     std::to_string(document->GetPageNumber(page->GetID())));
     // The graph of a box forgets it as it does when the box is closed.
     if (object->HasOwner()) {
         if (GStdObject* graph = GetDocumentObjectPtr(object->GetSubordinateToID()))
             graph->Message(GGraphMsg::kHelperObjectClosed, &id);
     }
-    page->DeleteChild(id);
+    // Only what is gone is named, and counts as a change for another round.
+    if (!page->DeleteChild(id))
+        return false;
     page->Invalidate();
+    m_Dropped.push_back(std::move(dropped));
     return true;
 }
 
@@ -168,13 +171,16 @@ bool GDocumentSaveGuard::DropSource(int32_t id)
         if (const GDataSet* set = world->GetDataSet(source->GetOutputDataSetID()))
             outputs = set->GetName();
     }
-    m_Dropped.push_back(
+    std::string dropped =
         outputs.empty()
             ? LoadResourceString(GStringID::kSaveRemovedUnnamedCalculation)
-            : ReplaceAll(LoadResourceString(GStringID::kSaveRemovedCalculation), "%s", outputs));
-    int32_t dropped = id;
-    if (GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer))
-        server->Message(GCoreMsg::kDeleteChildObject, &dropped);
+            : ReplaceAll(LoadResourceString(GStringID::kSaveRemovedCalculation), "%s", outputs);
+    // Only what is gone is named, and counts as a change for another round.
+    int32_t sourceID = id;
+    GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer);
+    if (server == nullptr || server->Message(GCoreMsg::kDeleteChildObject, &sourceID) != 1)
+        return false;
+    m_Dropped.push_back(std::move(dropped));
     return true;
 }
 

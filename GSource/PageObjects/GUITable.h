@@ -363,11 +363,12 @@ private:
     // PasteData of a text, with the exact numbers of the data browser's copy whose text it is
     // (none for any other text).
     bool PasteGivenText(const std::string& given, const std::vector<GCopiedDataSet>& copied);
-    // Pastes the text; answers the first computed or locked column whose cells it left alone,
-    // null when there was none. A column the paste makes for the n-th field of a line takes
-    // the n-th of the headings' names, short names and units, when they are given.
-    GColumn* PasteText(const std::string& text, int anchorRow, int anchorColumn,
-                       const GExportedText* headings);
+    // Pastes the text, which lands no field in a computed or locked column
+    // (FindProtectedPasteColumn refused such a paste before). A column the paste makes for the
+    // n-th field of a line takes the n-th of the headings' names, short names and units, when
+    // they are given.
+    void PasteText(const std::string& text, int anchorRow, int anchorColumn,
+                   const GExportedText* headings);
     // A new column of the target data set for the n-th field of a line.
     static GColumn* NewPastedColumn(GDataSet* target, const GExportedText* headings,
                                     std::size_t field);

@@ -164,8 +164,7 @@ bool GUITable::PasteGivenText(const std::string& given, const std::vector<GCopie
     if (RecordUndo(GViewMsg::kPaste) == 1)
         AppendToUndoStep(GViewMsg::kPaste, GetType(), GetID(), true, true);
     const GExportedText* headings = exported ? &*exported : nullptr;
-    if (const GColumn* kept = PasteText(text, std::max(anchorRow, 0), anchorColumn, headings))
-        ShowProtectedColumnMessage(*kept);
+    PasteText(text, std::max(anchorRow, 0), anchorColumn, headings);
     return true;
 }
 
@@ -224,13 +223,12 @@ GColumn* GUITable::FindProtectedPasteColumn(const std::string& text, int anchorC
     return nullptr;
 }
 
-GColumn* GUITable::PasteText(const std::string& text, int anchorRow, int anchorColumn,
-                             const GExportedText* headings)
+void GUITable::PasteText(const std::string& text, int anchorRow, int anchorColumn,
+                         const GExportedText* headings)
 {
     GDataWorld* world = World();
     if (world == nullptr)
-        return nullptr;
-    GColumn* kept = nullptr;
+        return;
     // Objects deleted meanwhile are told from live ones without a search of the data world.
     GDeletionWatch deletions;
     std::vector<GStdObject*> touched;
@@ -259,13 +257,13 @@ GColumn* GUITable::PasteText(const std::string& text, int anchorRow, int anchorC
                 if (target == nullptr) {
                     target = world->NewEmptyNamedDataSet();
                     if (!AssertCheck(target != nullptr, kSourceName, __LINE__))
-                        return kept;
+                        return;
                     remember(target);
                 }
                 walk.AddingTo(target);
                 column = NewPastedColumn(target, headings, fieldIndex);
                 if (!AssertCheck(column != nullptr, kSourceName, __LINE__))
-                    return kept;
+                    return;
                 AppendNewColumn(column);
                 walk.NoteAppended(column);
                 column->AppendText("", row);
@@ -276,8 +274,6 @@ GColumn* GUITable::PasteText(const std::string& text, int anchorRow, int anchorC
             PasteField(column, row, field);
             if (!column->IsProtected())
                 remember(column);
-            else if (kept == nullptr)
-                kept = column;
             target = dynamic_cast<GDataSet*>(column->GetParent());
             columnID = walk.ColumnAfter(column->GetID());
         }
@@ -293,7 +289,6 @@ GColumn* GUITable::PasteText(const std::string& text, int anchorRow, int anchorC
     }
     if (IsEditActive())
         DeactivateEdit(true);
-    return kept;
 }
 
 GColumn* GUITable::NewPastedColumn(GDataSet* target, const GExportedText* headings,

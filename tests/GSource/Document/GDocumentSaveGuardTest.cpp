@@ -284,4 +284,34 @@ TEST_F(GDocumentSaveGuardTest, ACalculationReadingNoColumnGoesAndTheFileOpens)
     EXPECT_EQ(opened, std::vector<std::string>{});
 }
 
+// A calculation whose input names a column no longer there, however it came to: File > Save
+// drops it, names it by what it filled, and the file opens again.
+TEST_F(GDocumentSaveGuardTest, ACalculationNamingNoColumnIsDroppedAndNamed)
+{
+    m_Build.Column(m_Build.Set("Run 1"), "A", {1.0, 2.0, 2.0, 3.0});
+    NameDocument();
+    SendMessageToBrain(GGraphMsg::kNewGraphHistogram, nullptr);
+    DeliverPosted();
+    GDataFilterSource* source = nullptr;
+    for (GStdObject* child : Brain()->GetSourceServer()->GetChildren()) {
+        if ((source = dynamic_cast<GDataFilterSource*>(child)) != nullptr)
+            break;
+    }
+    ASSERT_NE(source, nullptr);
+    ASSERT_FALSE(source->GetPipes().empty());
+    ASSERT_FALSE(source->GetPipes()[0].m_Inputs.empty());
+    source->GetPipes()[0].m_Inputs[0] += 100000;
+    ASSERT_EQ(CountSourcesReadingNoColumn(Brain()), 1);
+
+    const std::vector<std::string> saved = SaveAsTheMenuDoes();
+    ASSERT_EQ(saved.size(), 1u);
+    const std::string removed = LoadResourceString(GStringID::kSaveRemovedDanglingObjects);
+    EXPECT_EQ(saved[0].rfind(removed.substr(0, removed.find("%s")), 0), 0u) << saved[0];
+    EXPECT_EQ(CountSourcesReadingNoColumn(Brain()), 0);
+    EXPECT_FALSE(Document()->IsDirty());
+    std::vector<std::string> opened;
+    EXPECT_TRUE(OpenSaved(&opened));
+    EXPECT_EQ(opened, std::vector<std::string>{});
+}
+
 }  // namespace
