@@ -22,12 +22,11 @@ std::string WithWidestDigits(std::string text, char widest)
     return text;
 }
 
-}  // namespace
-
-std::vector<std::string> GTableNumberShapes::Read(GColumn& column, char widest)
+// The distinct shapes of the numbers in the column's first rows, in order.
+std::vector<std::string> ReadShapes(GColumn& column, char widest)
 {
     std::set<std::string> shapes;
-    const int rows = std::min(column.GetCellCount(), kRowsRead);
+    const int rows = std::min(column.GetCellCount(), GTableNumberShapes::kRowsRead);
     s_RowsRead += static_cast<std::uint64_t>(std::max(rows, 0));
     for (int row = 0; row < rows; ++row)
         if (column.GetCellAt(row).GetKind() == kCellNumber)
@@ -35,20 +34,16 @@ std::vector<std::string> GTableNumberShapes::Read(GColumn& column, char widest)
     return {shapes.begin(), shapes.end()};
 }
 
+}  // namespace
+
 const std::vector<std::string>& GTableNumberShapes::Of(GColumn& column, char widest)
 {
     Kept& kept = m_Kept[column.GetID()];
-    const std::uint64_t stamp = column.GetCellsStamp();
-    const int precision = column.GetPrecision();
-    const bool decimal = column.IsPrecisionDecimal();
-    if (!kept.made || kept.cellsStamp != stamp || kept.precision != precision ||
-        kept.decimal != decimal || kept.widest != widest) {
-        kept.shapes = Read(column, widest);
-        kept.cellsStamp = stamp;
-        kept.precision = precision;
-        kept.decimal = decimal;
-        kept.widest = widest;
-        kept.made = true;
+    const Source source{column.GetCellsStamp(), column.GetPrecision(), column.IsPrecisionDecimal(),
+                        widest};
+    if (kept.source != source) {
+        kept.shapes = ReadShapes(column, widest);
+        kept.source = source;
     }
     return kept.shapes;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,6 @@ public:
     // The distinct shapes of the column's numbers (in order), read again only when the
     // column's cells or number format, or the widest digit, changed since they were kept.
     const std::vector<std::string>& Of(GColumn& column, char widest);
-    // Reads them from the cells, keeping nothing.
-    static std::vector<std::string> Read(GColumn& column, char widest);
     // Lets go of the columns not in the list (those the table no longer shows).
     void KeepOnly(const std::list<int>& columnIDs);
 
@@ -33,12 +32,16 @@ public:
     static std::uint64_t RowsReadInAll();
 
 private:
-    struct Kept {
-        bool made = false;
+    // What the shapes were read from: any change reads them again.
+    struct Source {
         std::uint64_t cellsStamp = 0;
         int precision = 0;
         bool decimal = false;
         char widest = '0';
+        bool operator==(const Source&) const = default;
+    };
+    struct Kept {
+        std::optional<Source> source;
         std::vector<std::string> shapes;
     };
     std::map<int, Kept> m_Kept;

@@ -1,6 +1,7 @@
 // GUITable: the Edit commands on the selected cells (Cut, Clear, Delete, StrikeThrough and
 // Restore), each as one undo step, and the enabling of the table's commands.
 #include <algorithm>
+#include <iterator>
 #include <list>
 #include <string>
 #include <utility>
@@ -188,10 +189,11 @@ bool GUITable::PlanCellRowsUndo(bool clear, GCellRowsUndoRecord::Plan* plan)
         const auto isColumns = [column](const GColumnSelection& selected) {
             return selected.columnID == column->GetID();
         };
-        if (std::count_if(m_Selection.columns.begin(), m_Selection.columns.end(), isColumns) != 1)
+        const auto end = m_Selection.columns.end();
+        const auto selected = std::find_if(m_Selection.columns.begin(), end, isColumns);
+        // A column selected more than once is kept whole, by a snapshot.
+        if (selected == end || std::find_if(std::next(selected), end, isColumns) != end)
             return false;
-        const auto selected =
-            std::find_if(m_Selection.columns.begin(), m_Selection.columns.end(), isColumns);
         GRowRanges rows = SelectedRows(*selected).ClippedTo(column->GetCellCount());
         if (!clear && rows.Count() == column->GetCellCount())
             return false;
